@@ -1,0 +1,107 @@
+#include "calculator.h"
+
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+constexpr std::int32_t entryTraceNumber = 54;
+constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+
+// Sum, difference and product wrap around modulo 2^32. Unsigned arithmetic
+// is defined to do so, and converting the unsigned result back yields the
+// two's-complement value, so no signed overflow ever happens.
+std::uint32_t bitsOf(std::int32_t value)
+{
+    return static_cast<std::uint32_t>(value);
+}
+
+std::int32_t fromBits(std::uint32_t bits)
+{
+    return static_cast<std::int32_t>(bits);
+}
+
+std::int32_t sum(std::int32_t a, std::int32_t b)
+{
+    return fromBits(bitsOf(a) + bitsOf(b));
+}
+
+std::int32_t difference(std::int32_t a, std::int32_t b)
+{
+    return fromBits(bitsOf(a) - bitsOf(b));
+}
+
+std::int32_t product(std::int32_t a, std::int32_t b)
+{
+    return fromBits(bitsOf(a) * bitsOf(b));
+}
+
+// Division by zero has no result; the user is told so and gets 0, rather
+// than the process being killed by the processor's trap.
+std::int32_t reportDivisionByZero()
+{
+    std::cout << "Division durch Null" << std::endl;
+    return 0;
+}
+
+// Truncates toward zero. The one quotient outside the 32-bit range,
+// lowest / -1 = 2^31, wraps around to lowest like the other operations.
+std::int32_t quotient(std::int32_t a, std::int32_t b)
+{
+    if (b == 0)
+        return reportDivisionByZero();
+    if (a == lowest && b == -1)
+        return lowest;
+    return a / b;
+}
+
+// Takes the sign of a, so that a == quotient(a, b) * b + remainder(a, b).
+// Every remainder by -1 is 0; computing lowest % -1 directly would trap.
+std::int32_t remainder(std::int32_t a, std::int32_t b)
+{
+    if (b == 0)
+        return reportDivisionByZero();
+    if (b == -1)
+        return 0;
+    return a % b;
+}
+
+struct OperatorRow {
+    std::string_view bytes; // every operator byte this row matches
+    std::int32_t traceNumber;
+    std::int32_t (*operation)(std::int32_t, std::int32_t);
+};
+
+constexpr std::array operatorTable{
+    OperatorRow{"+", 59, sum},
+    OperatorRow{"-", 62, difference},
+    OperatorRow{"*Xx", 68, product},
+    OperatorRow{"/", 72, quotient},
+    OperatorRow{"%", 76, remainder},
+};
+
+} // namespace
+
+void printErr(std::int32_t traceNumber, char op, std::int32_t operand1,
+              std::int32_t operand2)
+{
+    std::cout << "In Zeile " << traceNumber << ": '" << op
+              << "' operand 1 = " << operand1 << " and operand 2 = "
+              << operand2 << std::endl;
+}
+
+std::int32_t calculator(char op, std::int32_t wert1, std::int32_t wert2)
+{
+    printErr(entryTraceNumber, op, wert1, wert2);
+    for (const OperatorRow& row : operatorTable) {
+        if (row.bytes.find(op) != std::string_view::npos) {
+            printErr(row.traceNumber, op, wert1, wert2);
+            return row.operation(wert1, wert2);
+        }
+    }
+    std::cout << " wurde nicht verstanden";
+    return 0;
+}
