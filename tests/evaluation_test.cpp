@@ -1,0 +1,210 @@
+// calculator() and printErr() called directly, with standard output
+// captured: each case compares the whole output, byte for byte, and the
+// returned result.
+
+#include "calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+
+// Takes what std::cout writes and remembers what had been written each time
+// the stream was flushed.
+class FlushRecorder : public std::stringbuf {
+public:
+    std::vector<std::string> flushes;
+
+protected:
+    int sync() override
+    {
+        flushes.push_back(str());
+        return 0;
+    }
+};
+
+// Sends std::cout to a FlushRecorder for as long as it lives.
+class CapturedOutput {
+public:
+    CapturedOutput() : saved_(std::cout.rdbuf(&recorder_)) {}
+    ~CapturedOutput() { std::cout.rdbuf(saved_); }
+    CapturedOutput(const CapturedOutput&) = delete;
+    CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+    std::string text() const { return recorder_.str(); }
+    const std::vector<std::string>& flushes() const { return recorder_.flushes; }
+
+private:
+    FlushRecorder recorder_;
+    std::streambuf* saved_;
+};
+
+// The trace line as the user sees it; its exact bytes are pinned down by
+// the PrintErr tests below.
+std::string traceLine(int traceNumber, char op, std::int32_t a, std::int32_t b)
+{
+    return "In Zeile " + std::to_string(traceNumber) + ": '" + op +
+           "' operand 1 = " + std::to_string(a) +
+           " and operand 2 = " + std::to_string(b) + "\n";
+}
+
+TEST(PrintErr, WritesTheLineExactly)
+{
+    struct Case {
+        std::int32_t traceNumber;
+        char op;
+        std::int32_t operand1;
+        std::int32_t operand2;
+        std::string line;
+    };
+    const Case cases[] = {
+        {68, 'x', 12, 3, "In Zeile 68: 'x' operand 1 = 12 and operand 2 = 3\n"},
+        {54, '-', -5, -8, "In Zeile 54: '-' operand 1 = -5 and operand 2 = -8\n"},
+        {76, '%', lowest, highest,
+         "In Zeile 76: '%' operand 1 = -2147483648 and operand 2 = 2147483647\n"},
+        {0, '\xFC', 0, -1, "In Zeile 0: '\xFC' operand 1 = 0 and operand 2 = -1\n"},
+        {-7, '\0', 100, 1000000,
+         "In Zeile -7: '\0' operand 1 = 100 and operand 2 = 1000000\n"s},
+    };
+    for (const Case& c : cases) {
+        CapturedOutput out;
+        printErr(c.traceNumber, c.op, c.operand1, c.operand2);
+        EXPECT_EQ(out.text(), c.line);
+    }
+}
+
+TEST(PrintErr, FlushesTheWholeLineBeforeReturning)
+{
+    CapturedOutput out;
+    printErr(54, '+', 1, 2);
+    const std::vector<std::string> expected{
+        "In Zeile 54: '+' operand 1 = 1 and operand 2 = 2\n"};
+    EXPECT_EQ(out.flushes(), expected);
+}
+
+struct Evaluation {
+    char op;
+    std::int32_t wert1;
+    std::int32_t wert2;
+    int traceNumber; // 0: the operator is not in the table
+    std::int32_t result;
+    std::string afterTraces = ""; // what follows the trace lines
+};
+
+void PrintTo(const Evaluation& e, std::ostream* os)
+{
+    *os << e.wert1 << " '" << e.op << "' (byte " << (int)(unsigned char)e.op
+        << ") " << e.wert2;
+}
+
+class CalculatorTable : public testing::TestWithParam<Evaluation> {};
+
+// Every line calculator() writes is flushed as soon as it is complete: each
+// trace line, so that it is out before the arithmetic that follows it, and
+// the division-by-zero line. The not-understood message has no line end and
+// is left to the caller's next flush.
+TEST_P(CalculatorTable, WritesTracesAndReturnsResult)
+{
+    const Evaluation& e = GetParam();
+    std::vector<std::string> lines{traceLine(54, e.op, e.wert1, e.wert2)};
+    if (e.traceNumber != 0)
+        lines.push_back(traceLine(e.traceNumber, e.op, e.wert1, e.wert2));
+    if (e.afterTraces.ends_with('\n'))
+        lines.push_back(e.afterTraces);
+
+    std::vector<std::string> expectedFlushes;
+    std::string flushed;
+    for (const std::string& line : lines) {
+        flushed += line;
+        expectedFlushes.push_back(flushed);
+    }
+    std::string expected = lines[0];
+    if (e.traceNumber != 0)
+        expected += lines[1];
+    expected += e.afterTraces;
+
+    CapturedOutput out;
+    const std::int32_t result = calculator(e.op, e.wert1, e.wert2);
+    EXPECT_EQ(result, e.result);
+    EXPECT_EQ(out.text(), expected);
+    EXPECT_EQ(out.flushes(), expectedFlushes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operators, CalculatorTable, testing::Values(
+    Evaluation{'+', 3, 4, 59, 7},
+    Evaluation{'-', 7, 9, 62, -2},
+    Evaluation{'*', 12, 3, 68, 36},
+    Evaluation{'x', 6, 7, 68, 42},
+    Evaluation{'X', 6, 7, 68, 42},
+    Evaluation{'/', 12, 3, 72, 4},
+    Evaluation{'%', 12, 5, 76, 2},
+    Evaluation{'*', -6, 7, 68, -42},
+    Evaluation{'-', -5, -8, 62, 3}));
+
+INSTANTIATE_TEST_SUITE_P(WrapAround, CalculatorTable, testing::Values(
+    Evaluation{'+', highest, 1, 59, lowest},
+    Evaluation{'+', lowest, -1, 59, highest},
+    Evaluation{'+', highest, highest, 59, -2},
+    Evaluation{'-', lowest, 1, 62, highest},
+    Evaluation{'-', highest, -1, 62, lowest},
+    Evaluation{'-', 0, lowest, 62, lowest},
+    Evaluation{'*', 65536, 65536, 68, 0},
+    Evaluation{'*', highest, 2, 68, -2},
+    Evaluation{'*', lowest, -1, 68, lowest},
+    Evaluation{'x', 65537, 65535, 68, -1},
+    Evaluation{'X', -65536, 32768, 68, lowest},
+    Evaluation{'*', lowest, lowest, 68, 0}));
+
+INSTANTIATE_TEST_SUITE_P(DivisionTruncatesTowardZero, CalculatorTable, testing::Values(
+    Evaluation{'/', -7, 2, 72, -3},
+    Evaluation{'/', 7, -2, 72, -3},
+    Evaluation{'/', -7, -2, 72, 3},
+    Evaluation{'/', 0, 5, 72, 0},
+    Evaluation{'/', 1, 2, 72, 0},
+    Evaluation{'/', lowest, 1, 72, lowest},
+    Evaluation{'/', lowest, highest, 72, -1},
+    Evaluation{'/', lowest, -1, 72, lowest},
+    Evaluation{'%', -7, 2, 76, -1},
+    Evaluation{'%', 7, -2, 76, 1},
+    Evaluation{'%', -7, -2, 76, -1},
+    Evaluation{'%', lowest, 3, 76, -2},
+    Evaluation{'%', lowest, -1, 76, 0},
+    Evaluation{'%', 5, -1, 76, 0},
+    Evaluation{'%', highest, lowest, 76, highest}));
+
+INSTANTIATE_TEST_SUITE_P(DivisionByZero, CalculatorTable, testing::Values(
+    Evaluation{'/', 7, 0, 72, 0, "Division durch Null\n"},
+    Evaluation{'/', lowest, 0, 72, 0, "Division durch Null\n"},
+    Evaluation{'%', 7, 0, 76, 0, "Division durch Null\n"},
+    Evaluation{'%', 0, 0, 76, 0, "Division durch Null\n"}));
+
+INSTANTIATE_TEST_SUITE_P(NotUnderstood, CalculatorTable, testing::Values(
+    Evaluation{'?', 3, 4, 0, 0, " wurde nicht verstanden"},
+    Evaluation{'\xFC', 3, 4, 0, 0, " wurde nicht verstanden"},
+    Evaluation{' ', 3, 4, 0, 0, " wurde nicht verstanden"},
+    Evaluation{'\n', 3, 4, 0, 0, " wurde nicht verstanden"},
+    Evaluation{'.', 3, 5, 0, 0, " wurde nicht verstanden"},
+    Evaluation{'4', 3, 5, 0, 0, " wurde nicht verstanden"},
+    Evaluation{'y', 3, 5, 0, 0, " wurde nicht verstanden"},
+    Evaluation{'\0', 3, 5, 0, 0, " wurde nicht verstanden"},
+    // Operator bytes with the high bit set: no match after masking it off.
+    Evaluation{'\xAB', 3, 5, 0, 0, " wurde nicht verstanden"},
+    Evaluation{'\xAD', 3, 5, 0, 0, " wurde nicht verstanden"},
+    Evaluation{'\xAA', 3, 5, 0, 0, " wurde nicht verstanden"},
+    Evaluation{'\xD8', 3, 5, 0, 0, " wurde nicht verstanden"},
+    Evaluation{'\xF8', 3, 5, 0, 0, " wurde nicht verstanden"},
+    Evaluation{'\xAF', 3, 5, 0, 0, " wurde nicht verstanden"},
+    Evaluation{'\xA5', 3, 5, 0, 0, " wurde nicht verstanden"}));
+
+} // namespace
