@@ -3,6 +3,7 @@
 // returned result.
 
 #include "calculator.h"
+#include "expected_output.h"
 
 #include <gtest/gtest.h>
 
@@ -49,15 +50,6 @@ private:
     FlushRecorder recorder_;
     std::streambuf* saved_;
 };
-
-// The trace line as the user sees it; its exact bytes are pinned down by
-// the PrintErr tests below.
-std::string traceLine(int traceNumber, char op, std::int32_t a, std::int32_t b)
-{
-    return "In Zeile " + std::to_string(traceNumber) + ": '" + op +
-           "' operand 1 = " + std::to_string(a) +
-           " and operand 2 = " + std::to_string(b) + "\n";
-}
 
 TEST(PrintErr, WritesTheLineExactly)
 {
@@ -110,6 +102,7 @@ void PrintTo(const Evaluation& e, std::ostream* os)
 
 class CalculatorTable : public testing::TestWithParam<Evaluation> {};
 
+// The trace lines' exact bytes are pinned down by the PrintErr tests above.
 // Every line calculator() writes is flushed as soon as it is complete: each
 // trace line, so that it is out before the arithmetic that follows it, and
 // the division-by-zero line. The not-understood message has no line end and

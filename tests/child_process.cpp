@@ -1,0 +1,240 @@
+#include "child_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void throwSystemError(const char* what)
+{
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+struct Pipe {
+    int readEnd;
+    int writeEnd;
+};
+
+Pipe makePipe()
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        throwSystemError("pipe2");
+    return {fds[0], fds[1]};
+}
+
+void closeFd(int& fd)
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+int statusOf(int waitStatus)
+{
+    if (WIFEXITED(waitStatus))
+        return WEXITSTATUS(waitStatus);
+    return 128 + WTERMSIG(waitStatus);
+}
+
+std::chrono::milliseconds remaining(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - Clock::now());
+    return left.count() > 0 ? left : std::chrono::milliseconds(0);
+}
+
+} // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command,
+                           const ChildOptions& options)
+{
+    // A child that stops reading must not kill the test with SIGPIPE.
+    signal(SIGPIPE, SIG_IGN);
+
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    if (options.terminal) {
+        startOnTerminal(argv.data());
+        return;
+    }
+
+    const Pipe in = makePipe();
+    const Pipe err = makePipe();
+    Pipe out{-1, -1};
+    if (options.stdoutPath.empty()) {
+        out = makePipe();
+    } else {
+        out.writeEnd = open(options.stdoutPath.c_str(),
+                            O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (out.writeEnd < 0)
+            throwSystemError("open");
+    }
+
+    pid_ = fork();
+    if (pid_ < 0)
+        throwSystemError("fork");
+    if (pid_ == 0) {
+        // The child: ignored signals stay ignored across exec, so SIGPIPE
+        // gets its default action back.
+        signal(SIGPIPE, SIG_DFL);
+        for (const std::string& entry : options.environment)
+            putenv(const_cast<char*>(entry.c_str()));
+        if (dup2(in.readEnd, STDIN_FILENO) < 0 ||
+            dup2(out.writeEnd, STDOUT_FILENO) < 0 ||
+            dup2(err.writeEnd, STDERR_FILENO) < 0)
+            _exit(126);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+
+    input_ = in.writeEnd;
+    outputPipe_ = out.readEnd;
+    errorPipe_ = err.readEnd;
+    close(in.readEnd);
+    close(out.writeEnd);
+    close(err.writeEnd);
+}
+
+void ChildProcess::startOnTerminal(char** argv)
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+        throwSystemError("posix_openpt");
+    const std::string userSide = ptsname(terminal);
+
+    pid_ = fork();
+    if (pid_ < 0)
+        throwSystemError("fork");
+    if (pid_ == 0) {
+        signal(SIGPIPE, SIG_DFL);
+        // A new session's first terminal becomes its controlling terminal.
+        if (setsid() < 0)
+            _exit(126);
+        const int console = open(userSide.c_str(), O_RDWR);
+        if (console < 0 || dup2(console, STDIN_FILENO) < 0 ||
+            dup2(console, STDOUT_FILENO) < 0 || dup2(console, STDERR_FILENO) < 0)
+            _exit(126);
+        execvp(argv[0], argv);
+        _exit(127);
+    }
+    input_ = terminal;
+    outputPipe_ = fcntl(terminal, F_DUPFD_CLOEXEC, 0);
+    if (outputPipe_ < 0)
+        throwSystemError("fcntl");
+}
+
+ChildProcess::~ChildProcess()
+{
+    closeFd(input_);
+    closeFd(outputPipe_);
+    closeFd(errorPipe_);
+    if (!status_) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+void ChildProcess::write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(input_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EPIPE)
+                return;
+            throwSystemError("write");
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void ChildProcess::closeInput()
+{
+    closeFd(input_);
+}
+
+// Waits up to timeout for either pipe to have something, and takes it.
+// Returns false when there is nothing more to read: both pipes are closed
+// or the timeout passed.
+bool ChildProcess::readAvailable(std::chrono::milliseconds timeout)
+{
+    pollfd fds[2] = {{outputPipe_, POLLIN, 0}, {errorPipe_, POLLIN, 0}};
+    if (outputPipe_ < 0 && errorPipe_ < 0)
+        return false;
+    const int ready = poll(fds, 2, static_cast<int>(timeout.count()));
+    if (ready < 0) {
+        if (errno == EINTR)
+            return true;
+        throwSystemError("poll");
+    }
+    if (ready == 0)
+        return false;
+
+    int* const pipes[2] = {&outputPipe_, &errorPipe_};
+    std::string* const texts[2] = {&output_, &error_};
+    for (int i = 0; i < 2; ++i) {
+        if (fds[i].revents == 0)
+            continue;
+        char buffer[65536];
+        const ssize_t got = read(*pipes[i], buffer, sizeof buffer);
+        if (got > 0)
+            texts[i]->append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0 || errno != EINTR)
+            closeFd(*pipes[i]);
+    }
+    return true;
+}
+
+void ChildProcess::readOutput(std::size_t length, std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    while (output_.size() < length && outputPipe_ >= 0 &&
+           readAvailable(remaining(deadline))) {
+    }
+}
+
+void ChildProcess::readToEnd(std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    while (readAvailable(remaining(deadline))) {
+    }
+}
+
+bool ChildProcess::runningAfter(std::chrono::milliseconds grace)
+{
+    return !waitForExit(grace).has_value();
+}
+
+std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    while (!status_) {
+        int waitStatus = 0;
+        const pid_t done = waitpid(pid_, &waitStatus, WNOHANG);
+        if (done == pid_)
+            status_ = statusOf(waitStatus);
+        else if (done < 0 && errno != EINTR)
+            throwSystemError("waitpid");
+        else if (Clock::now() >= deadline)
+            break;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return status_;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// Runs a program as a child process with its standard input, output and
+// error on pipes, for tests that talk to the built executable.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ChildOptions {
+    // NAME=value entries set in the child's environment.
+    std::vector<std::string> environment;
+    // When not empty, the child's standard output is this file, opened for
+    // writing, instead of a pipe.
+    std::string stdoutPath;
+    // Runs the child on a new pseudo-terminal, as its controlling terminal
+    // and its standard input, output and error, so that it sees what a
+    // user's console gives it; write() types and output() is the screen.
+    bool terminal = false;
+};
+
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::vector<std::string>& command,
+                          const ChildOptions& options = {});
+    // A child still running is killed.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Writes all of bytes to the child's standard input. A child that has
+    // stopped reading makes the rest go nowhere.
+    void write(std::string_view bytes);
+    void closeInput();
+
+    // Reads standard output until it holds at least length bytes, the child
+    // closes it, or the timeout passes.
+    void readOutput(std::size_t length, std::chrono::milliseconds timeout);
+    // Reads standard output and error until the child closes both or the
+    // timeout passes.
+    void readToEnd(std::chrono::milliseconds timeout);
+    const std::string& output() const { return output_; }
+    const std::string& error() const { return error_; }
+
+    // True when the child has not ended within the grace period.
+    bool runningAfter(std::chrono::milliseconds grace);
+    // The exit status, 128 + the signal number for a child killed by a
+    // signal, or nothing when the child is still running after the timeout.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+
+private:
+    void startOnTerminal(char** argv);
+    bool readAvailable(std::chrono::milliseconds timeout);
+
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int outputPipe_ = -1;
+    int errorPipe_ = -1;
+    std::string output_;
+    std::string error_;
+    std::optional<int> status_;
+};

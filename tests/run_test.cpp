@@ -1,0 +1,271 @@
+// The built program run as a whole: raw bytes on standard input, standard
+// output compared byte for byte, and the exit status.
+//
+// Usage: run_test [gtest options] [--crlf] COMMAND...
+// COMMAND starts the program. With --crlf, every line end the tests type and
+// expect is CR LF, as on Windows.
+
+#include "child_process.h"
+#include "expected_output.h"
+
+#include <gtest/gtest.h>
+
+#include <locale.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+
+std::vector<std::string> calculatorCommand;
+bool windowsLineEnds = false;
+
+// Long enough for a slow start; only a failing test waits that long.
+constexpr auto exitTimeout = 30s;
+// How long a program that waits for Enter must keep waiting.
+constexpr auto gracePeriod = 300ms;
+
+std::string withLineEnds(std::string_view text)
+{
+    std::string converted;
+    for (const char c : text) {
+        if (c == '\n' && windowsLineEnds)
+            converted += '\r';
+        converted += c;
+    }
+    return converted;
+}
+
+std::string expectedOutput(std::string_view evaluation)
+{
+    return withLineEnds(std::string(promptText) + std::string(evaluation) +
+                        std::string(closingPrompt));
+}
+
+// The trace lines of an operator of the table.
+std::string traces(int traceNumber, char op, std::int32_t wert1, std::int32_t wert2)
+{
+    return traceLine(54, op, wert1, wert2) + traceLine(traceNumber, op, wert1, wert2);
+}
+
+// The trace line and message of a byte outside the table.
+std::string notUnderstood(char op, std::int32_t wert1, std::int32_t wert2)
+{
+    return traceLine(54, op, wert1, wert2) + " wurde nicht verstanden";
+}
+
+struct RunCase {
+    std::string name;
+    std::string input;
+    std::string evaluation; // everything between the prompt and the closing prompt
+};
+
+void PrintTo(const RunCase& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.input);
+}
+
+std::string caseName(const testing::TestParamInfo<RunCase>& info)
+{
+    return info.param.name;
+}
+
+// The input ends after the typed bytes, so the pause never waits.
+class ReadingRules : public testing::TestWithParam<RunCase> {};
+
+TEST_P(ReadingRules, WholeOutputAndExitStatus)
+{
+    const RunCase& c = GetParam();
+    ChildProcess program(calculatorCommand);
+    program.write(withLineEnds(c.input));
+    program.closeInput();
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.output(), expectedOutput(c.evaluation));
+    EXPECT_EQ(program.error(), "");
+    EXPECT_EQ(program.waitForExit(exitTimeout), 0);
+}
+
+const RunCase readingCases[] = {
+    // White space between and around the items.
+    {"NoBlanks", "12*3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n"},
+    {"Blanks", "12 * 3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n"},
+    {"ThreeLines", "12\n*\n3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n"},
+    {"AllSixWhiteSpaceBytes", " \t\v\f\r\n12 \t\v\f\r\n* \t\v\f\r\n3\n",
+     traces(68, '*', 12, 3) + "12 * 3 = 36\n"},
+    {"NoBreakSpaceIsNoWhiteSpace", "\xA0" "12 * 3\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
+    {"NextLineByteIsNoWhiteSpace", "12 \x85 3\n", notUnderstood('\x85', 12, 3) + "12 \x85 3 = 0\n"},
+
+    // Signs, leading zeros, what ends a number.
+    {"PlusSignAndLeadingZeros", "+007 - 2\n", traces(62, '-', 7, 2) + "7 - 2 = 5\n"},
+    {"SignedSecondNumber", "5--3\n", traces(62, '-', 5, -3) + "5 - -3 = 8\n"},
+    {"PlusThenPlusSign", "5 ++3\n", traces(59, '+', 5, 3) + "5 + 3 = 8\n"},
+    {"ManyLeadingZeros", std::string(100, '0') + "42 + " + std::string(30, '0') + "\n",
+     traces(59, '+', 42, 0) + "42 + 0 = 42\n"},
+    {"FullStopEndsNumber", "3.5 + 2\n", notUnderstood('.', 3, 5) + "3 . 5 = 0\n"},
+    {"NoDigitGrouping", "1.234 + 1\n", notUnderstood('.', 1, 234) + "1 . 234 = 0\n"},
+    {"NoBasePrefix", "0x1A\n", traces(68, 'x', 0, 1) + "0 x 1 = 0\n"},
+    {"DigitAsOperator", "3 4 5\n", notUnderstood('4', 3, 5) + "3 4 5 = 0\n"},
+    {"LetterAsOperator", "3 X 5\n", traces(68, 'X', 3, 5) + "3 X 5 = 15\n"},
+    {"ByteFCAsOperator", "3 \xFC 4\n", notUnderstood('\xFC', 3, 4) + "3 \xFC 4 = 0\n"},
+    {"QuestionMark", "3 ? 4\n", notUnderstood('?', 3, 4) + "3 ? 4 = 0\n"},
+    {"LargeNumbersUngrouped", "1000000 * 1000\n",
+     traces(68, '*', 1000000, 1000) + "1000000 * 1000 = 1000000000\n"},
+
+    // The range, its ends and beyond.
+    {"LowestIsInRange", "-2147483648 - 1\n",
+     traces(62, '-', -2147483648, 1) + "-2147483648 - 1 = 2147483647\n"},
+    {"HighestPlusOne", "2147483647+1\n",
+     traces(59, '+', 2147483647, 1) + "2147483647 + 1 = -2147483648\n"},
+    {"FirstAboveRange", "2147483648 + 1\n",
+     notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n"},
+    {"FirstBelowRange", "-2147483649 + 1\n",
+     notUnderstood('?', -2147483648, 0) + "-2147483648 ? 0 = 0\n"},
+    {"FirstFarAboveRange", "99999999999999999999999999 + 1\n",
+     notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n"},
+    {"SecondAboveRange", "1 + 4294967296\n",
+     traces(59, '+', 1, 2147483647) + "1 + 2147483647 = -2147483648\n"},
+    {"SecondBelowRange", "1 - -99999999999\n",
+     traces(62, '-', 1, -2147483648) + "1 - -2147483648 = -2147483647\n"},
+
+    // Failed numbers: 0, and nothing more is read.
+    {"SignThenBlank", "- 5 + 1\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
+    {"FirstIsLetter", "abc\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
+    {"TwoSigns", "+-3 + 1\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
+    {"SecondIsLetter", "3 + x\n", traces(59, '+', 3, 0) + "3 + 0 = 3\n"},
+    {"SecondIsSignThenLetter", "3 * -y\n", traces(68, '*', 3, 0) + "3 * 0 = 0\n"},
+
+    // The input ends before an item, or right after the last digit.
+    {"EndsAtOnce", "", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
+    {"EndsAfterWhiteSpace", " \n\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
+    {"EndsAfterSign", "-", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
+    {"EndsBeforeOperator", "3\n", notUnderstood('?', 3, 0) + "3 ? 0 = 0\n"},
+    {"EndsBeforeSecond", "3 +\n", traces(59, '+', 3, 0) + "3 + 0 = 3\n"},
+    {"EndsAfterSecondSign", "3 + -", traces(59, '+', 3, 0) + "3 + 0 = 3\n"},
+    {"EndsAfterLastDigit", "3 + 4", traces(59, '+', 3, 4) + "3 + 4 = 7\n"},
+
+    // Division by zero is reported and gives 0.
+    {"DivisionByZero", "7 / 0\n", traces(72, '/', 7, 0) + "Division durch Null\n7 / 0 = 0\n"},
+    {"RemainderByZero", "7 % 0\n", traces(76, '%', 7, 0) + "Division durch Null\n7 % 0 = 0\n"},
+    {"LowestByMinusOne", "-2147483648 / -1\n",
+     traces(72, '/', -2147483648, -1) + "-2147483648 / -1 = -2147483648\n"},
+    {"NegativeQuotient", "-7 / 2\n", traces(72, '/', -7, 2) + "-7 / 2 = -3\n"},
+    {"NegativeRemainder", "-7 % 2\n", traces(76, '%', -7, 2) + "-7 % 2 = -1\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Input, ReadingRules, testing::ValuesIn(readingCases), caseName);
+
+struct PauseCase {
+    std::string name;
+    std::string input;
+    std::string evaluation;
+    bool waitsForEnter;
+};
+
+void PrintTo(const PauseCase& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.input);
+}
+
+// The input stays open: the program either waits for Enter or ends by itself.
+class Pause : public testing::TestWithParam<PauseCase> {};
+
+TEST_P(Pause, WaitsForEnterOrEndsAtOnce)
+{
+    const PauseCase& c = GetParam();
+    const std::string expected = expectedOutput(c.evaluation);
+    ChildProcess program(calculatorCommand);
+    program.write(withLineEnds(c.input));
+    program.readOutput(expected.size(), exitTimeout);
+    EXPECT_EQ(program.output(), expected);
+
+    if (c.waitsForEnter) {
+        ASSERT_TRUE(program.runningAfter(gracePeriod)) << "ended without waiting for Enter";
+        program.write(withLineEnds("\n"));
+    }
+    EXPECT_EQ(program.waitForExit(exitTimeout), 0);
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.output(), expected);
+}
+
+const std::string twelveThree = traces(68, '*', 12, 3) + "12 * 3 = 36\n";
+const std::string onePlusTwo = traces(59, '+', 1, 2) + "1 + 2 = 3\n";
+
+const PauseCase pauseCases[] = {
+    {"OrdinaryInput", "12 * 3\n", twelveThree, true},
+    {"ThreeLines", "12\n*\n3\n", twelveThree, true},
+    {"NineBlanksBeforeEnter", "1 + 2" + std::string(9, ' ') + "\n", onePlusTwo, true},
+    {"TenBlanksBeforeEnter", "1 + 2" + std::string(10, ' ') + "\n", onePlusTwo, false},
+    {"ElevenCharactersAfterSecond", "1 + 2" + std::string(10, ' ') + "a\n", onePlusTwo, false},
+    {"ThirteenCharactersAfterSecond", "1 + 2" + std::string(12, ' ') + "a\n", onePlusTwo, false},
+    {"RestOfLineDiscarded", "3.5 + 2\n", notUnderstood('.', 3, 5) + "3 . 5 = 0\n", true},
+    {"LetterAfterHexDigits", "0x1A\n", traces(68, 'x', 0, 1) + "0 x 1 = 0\n", true},
+    {"FirstAboveRange", "2147483648 + 1\n", notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n", false},
+    {"SignThenBlank", "- 5 + 1\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", false},
+    {"SecondIsLetter", "3 + x\n", traces(59, '+', 3, 0) + "3 + 0 = 3\n", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Input, Pause, testing::ValuesIn(pauseCases),
+                         [](const testing::TestParamInfo<PauseCase>& info) { return info.param.name; });
+
+// A write error on standard output is reported, never a silent success.
+TEST(WriteError, FullDeviceGivesStatusOneAndOneLine)
+{
+    ChildProcess program(calculatorCommand, {.environment = {}, .stdoutPath = "/dev/full"});
+    program.write("1 + 2\n\n");
+    program.closeInput();
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.error(), "calculator: Ausgabe konnte nicht geschrieben werden\n");
+    EXPECT_EQ(program.waitForExit(exitTimeout), 1);
+}
+
+// The program reads no environment: a German locale, which groups digits
+// and uses a decimal comma, changes nothing.
+TEST(GermanLocale, OutputIsByteIdentical)
+{
+    const char* const german = "de_DE.UTF-8";
+    if (locale_t probe = newlocale(LC_ALL_MASK, german, nullptr)) {
+        freelocale(probe);
+    } else if (std::getenv("CI") != nullptr) {
+        FAIL() << german << " is not installed; .ci/run generates it";
+    } else {
+        GTEST_SKIP() << german << " is not installed (localedef -i de_DE -f UTF-8 " << german << ")";
+    }
+
+    const ChildOptions options{.environment = {"LANG="s + german, "LC_ALL="s + german},
+                               .stdoutPath = ""};
+    for (const RunCase& c : readingCases) {
+        ChildProcess program(calculatorCommand, options);
+        program.write(withLineEnds(c.input));
+        program.closeInput();
+        program.readToEnd(exitTimeout);
+        EXPECT_EQ(program.output(), expectedOutput(c.evaluation)) << c.name;
+        EXPECT_EQ(program.waitForExit(exitTimeout), 0) << c.name;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--crlf" && calculatorCommand.empty())
+            windowsLineEnds = true;
+        else
+            calculatorCommand.emplace_back(arg);
+    }
+    if (calculatorCommand.empty() && !GTEST_FLAG_GET(list_tests)) {
+        std::cerr << "usage: run_test [gtest options] [--crlf] COMMAND...\n";
+        return 2;
+    }
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,71 @@
+// The program on a real (pseudo-)terminal, typed at as a user types: the
+// terminal echoes what is typed and turns each line end into CR LF.
+
+#include "child_process.h"
+#include "expected_output.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::vector<std::string> calculatorCommand;
+
+constexpr auto timeout = 30s;
+constexpr auto gracePeriod = 300ms;
+
+// What the terminal shows for text the program writes.
+std::string onScreen(std::string_view text)
+{
+    std::string screen;
+    for (const char c : text) {
+        if (c == '\n')
+            screen += '\r';
+        screen += c;
+    }
+    return screen;
+}
+
+TEST(Terminal, PromptThenResultThenWaitForEnter)
+{
+    ChildProcess program(calculatorCommand, {.environment = {}, .stdoutPath = "", .terminal = true});
+
+    // The prompt is on screen before anything is typed.
+    const std::string prompt = onScreen(promptText);
+    program.readOutput(prompt.size(), timeout);
+    ASSERT_EQ(program.output(), prompt);
+
+    program.write("12 * 3\r");
+    const std::string afterExpression =
+        prompt + "12 * 3\r\n" +
+        onScreen(traceLine(54, '*', 12, 3) + traceLine(68, '*', 12, 3) +
+                 "12 * 3 = 36\n" + std::string(closingPrompt));
+    program.readOutput(afterExpression.size(), timeout);
+    ASSERT_EQ(program.output(), afterExpression);
+
+    ASSERT_TRUE(program.runningAfter(gracePeriod)) << "ended without waiting for Enter";
+    program.write("\r");
+    EXPECT_EQ(program.waitForExit(timeout), 0);
+    program.readToEnd(timeout);
+    EXPECT_EQ(program.output(), afterExpression + "\r\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    calculatorCommand.assign(argv + 1, argv + argc);
+    if (calculatorCommand.empty() && !GTEST_FLAG_GET(list_tests)) {
+        std::cerr << "usage: terminal_test [gtest options] COMMAND...\n";
+        return 2;
+    }
+    return RUN_ALL_TESTS();
+}
