@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -226,11 +227,14 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout)
     const auto deadline = Clock::now() + timeout;
     while (!status_) {
         int waitStatus = 0;
-        const pid_t done = waitpid(pid_, &waitStatus, WNOHANG);
-        if (done == pid_)
+        rusage usage{};
+        const pid_t done = wait4(pid_, &waitStatus, WNOHANG, &usage);
+        if (done == pid_) {
             status_ = statusOf(waitStatus);
+            peakResidentKiB_ = usage.ru_maxrss;
+        }
         else if (done < 0 && errno != EINTR)
-            throwSystemError("waitpid");
+            throwSystemError("wait4");
         else if (Clock::now() >= deadline)
             break;
         else

@@ -51,6 +51,8 @@ public:
     // The exit status, 128 + the signal number for a child killed by a
     // signal, or nothing when the child is still running after the timeout.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    // The child's peak resident memory in KiB, once it has ended.
+    long peakResidentKiB() const { return peakResidentKiB_; }
 
 private:
     void startOnTerminal(char** argv);
@@ -63,4 +65,5 @@ private:
     std::string output_;
     std::string error_;
     std::optional<int> status_;
+    long peakResidentKiB_ = 0;
 };

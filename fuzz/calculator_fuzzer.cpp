@@ -1,0 +1,34 @@
+// Fuzzes calculator() alone: the first byte is the operator, the next four
+// and four after them the operands. Its whole output and its result must be
+// those of the reference.
+
+#include "calculator.h"
+#include "reference.h"
+
+#include <cstdint>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size != 9)
+        return -1; // not added to the corpus
+    const char op = static_cast<char>(data[0]);
+    std::int32_t wert1 = 0;
+    std::int32_t wert2 = 0;
+    std::memcpy(&wert1, data + 1, sizeof wert1);
+    std::memcpy(&wert2, data + 5, sizeof wert2);
+
+    std::ostringstream captured;
+    std::streambuf* const saved = std::cout.rdbuf(captured.rdbuf());
+    const std::int32_t result = calculator(op, wert1, wert2);
+    std::cout.rdbuf(saved);
+
+    const ReferenceEvaluation expected = referenceEvaluation(op, wert1, wert2);
+    if (result != expected.result)
+        violated("result differs from the 32-bit result");
+    if (captured.str() != expected.output)
+        violated("output differs from the reference");
+    return 0;
+}

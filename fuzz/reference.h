@@ -1,0 +1,58 @@
+#pragma once
+
+// What the program must write for an evaluation, worked out independently
+// of the program's own code: 64-bit arithmetic, then wrapped to 32 bits.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+// Stops the fuzzer with a finding.
+[[noreturn]] inline void violated(std::string_view what)
+{
+    std::fprintf(stderr, "violated: %.*s\n", static_cast<int>(what.size()), what.data());
+    std::abort();
+}
+
+inline std::int32_t wrapped(std::int64_t value)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+inline std::string traceLine(int traceNumber, char op, std::int32_t a, std::int32_t b)
+{
+    return "In Zeile " + std::to_string(traceNumber) + ": '" + op + "' operand 1 = " +
+           std::to_string(a) + " and operand 2 = " + std::to_string(b) + "\n";
+}
+
+struct ReferenceEvaluation {
+    std::string output; // what calculator() writes
+    std::int32_t result;
+};
+
+inline ReferenceEvaluation referenceEvaluation(char op, std::int32_t a, std::int32_t b)
+{
+    const std::int64_t x = a;
+    const std::int64_t y = b;
+    std::string output = traceLine(54, op, a, b);
+    const auto traced = [&](int traceNumber, std::int64_t value) {
+        return ReferenceEvaluation{output + traceLine(traceNumber, op, a, b), wrapped(value)};
+    };
+    const auto divided = [&](int traceNumber, bool quotient) {
+        if (y == 0)
+            return ReferenceEvaluation{output + traceLine(traceNumber, op, a, b) +
+                                           "Division durch Null\n",
+                                       0};
+        return traced(traceNumber, quotient ? x / y : x % y);
+    };
+    switch (op) {
+    case '+': return traced(59, x + y);
+    case '-': return traced(62, x - y);
+    case '*': case 'x': case 'X': return traced(68, x * y);
+    case '/': return divided(72, true);
+    case '%': return divided(76, false);
+    default: return {output + " wurde nicht verstanden", 0};
+    }
+}

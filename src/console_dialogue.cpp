@@ -1,0 +1,47 @@
+#include "console_dialogue.h"
+
+#include "calculator.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+// The pause discards at most this many characters of the expression's line,
+// its line end included, before it waits for one more character.
+constexpr std::streamsize pauseDiscardLimit = 10;
+
+} // namespace
+
+int runConsoleDialogue()
+{
+    std::cout << "Geben Sie 'wert1 op wert2'\n"
+              << "ein, mit op gleich +, -, *, / oder %:" << std::endl;
+
+    // An item that is not read, because the input failed or ended before
+    // it, keeps its value from here; '?' is no operator.
+    std::int32_t wert1 = 0;
+    char op = '?';
+    std::int32_t wert2 = 0;
+    std::cin >> wert1 >> op >> wert2;
+
+    const std::int32_t result = calculator(op, wert1, wert2);
+    std::cout << wert1 << ' ' << op << ' ' << wert2 << " = " << result
+              << std::endl;
+
+    // The u umlaut is the single byte 0xFC (ISO 8859-1).
+    std::cout << "Eingabetaste f\xFC"
+                 "r Weiter..."
+              << std::endl;
+
+    std::cin.ignore(pauseDiscardLimit, '\n');
+    std::cin.get();
+
+    if (!std::cout.flush()) {
+        std::cerr << "calculator: Ausgabe konnte nicht geschrieben werden"
+                  << std::endl;
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
