@@ -3,6 +3,8 @@
 // What the program must write for an evaluation, worked out independently
 // of the program's own code: 64-bit arithmetic, then wrapped to 32 bits.
 
+#include "expected_output.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,12 +21,6 @@
 inline std::int32_t wrapped(std::int64_t value)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-}
-
-inline std::string traceLine(int traceNumber, char op, std::int32_t a, std::int32_t b)
-{
-    return "In Zeile " + std::to_string(traceNumber) + ": '" + op + "' operand 1 = " +
-           std::to_string(a) + " and operand 2 = " + std::to_string(b) + "\n";
 }
 
 struct ReferenceEvaluation {

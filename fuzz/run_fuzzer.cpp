@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr std::string_view prompt =
-    "Geben Sie 'wert1 op wert2'\nein, mit op gleich +, -, *, / oder %:\n";
-constexpr std::string_view closingPrompt = "Eingabetaste f\xFC" "r Weiter...\n";
-
 // Takes a number in the output's format from the front of text: an
 // optional minus, then 0 or digits without a leading zero, never -0, in
 // the 32-bit range.
@@ -54,7 +50,7 @@ bool takeText(std::string_view& text, std::string_view expected)
 
 void checkRun(std::string_view output)
 {
-    if (!takeText(output, prompt))
+    if (!takeText(output, promptText))
         violated("output does not start with the prompt");
     if (!output.ends_with(closingPrompt))
         violated("output does not end with the closing prompt");

@@ -96,8 +96,8 @@ struct Evaluation {
 
 void PrintTo(const Evaluation& e, std::ostream* os)
 {
-    *os << e.wert1 << " '" << e.op << "' (byte " << (int)(unsigned char)e.op
-        << ") " << e.wert2;
+    *os << e.wert1 << " '" << e.op << "' (byte "
+        << static_cast<int>(static_cast<unsigned char>(e.op)) << ") " << e.wert2;
 }
 
 class CalculatorTable : public testing::TestWithParam<Evaluation> {};
@@ -110,22 +110,15 @@ class CalculatorTable : public testing::TestWithParam<Evaluation> {};
 TEST_P(CalculatorTable, WritesTracesAndReturnsResult)
 {
     const Evaluation& e = GetParam();
-    std::vector<std::string> lines{traceLine(54, e.op, e.wert1, e.wert2)};
-    if (e.traceNumber != 0)
-        lines.push_back(traceLine(e.traceNumber, e.op, e.wert1, e.wert2));
-    if (e.afterTraces.ends_with('\n'))
-        lines.push_back(e.afterTraces);
-
-    std::vector<std::string> expectedFlushes;
-    std::string flushed;
-    for (const std::string& line : lines) {
-        flushed += line;
-        expectedFlushes.push_back(flushed);
+    std::string expected = traceLine(54, e.op, e.wert1, e.wert2);
+    std::vector<std::string> expectedFlushes{expected};
+    if (e.traceNumber != 0) {
+        expected += traceLine(e.traceNumber, e.op, e.wert1, e.wert2);
+        expectedFlushes.push_back(expected);
     }
-    std::string expected = lines[0];
-    if (e.traceNumber != 0)
-        expected += lines[1];
     expected += e.afterTraces;
+    if (e.afterTraces.ends_with('\n'))
+        expectedFlushes.push_back(expected);
 
     CapturedOutput out;
     const std::int32_t result = calculator(e.op, e.wert1, e.wert2);

@@ -73,7 +73,9 @@ void PrintTo(const RunCase& c, std::ostream* os)
     *os << testing::PrintToString(c.input);
 }
 
-std::string caseName(const testing::TestParamInfo<RunCase>& info)
+// Names each case of a table after its name field.
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info)
 {
     return info.param.name;
 }
@@ -160,7 +162,8 @@ const RunCase readingCases[] = {
     {"NegativeRemainder", "-7 % 2\n", traces(76, '%', -7, 2) + "-7 % 2 = -1\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Input, ReadingRules, testing::ValuesIn(readingCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Input, ReadingRules, testing::ValuesIn(readingCases),
+                         caseName<RunCase>);
 
 struct PauseCase {
     std::string name;
@@ -212,8 +215,7 @@ const PauseCase pauseCases[] = {
     {"SecondIsLetter", "3 + x\n", traces(59, '+', 3, 0) + "3 + 0 = 3\n", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Input, Pause, testing::ValuesIn(pauseCases),
-                         [](const testing::TestParamInfo<PauseCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Input, Pause, testing::ValuesIn(pauseCases), caseName<PauseCase>);
 
 // Long input before the expression is read through without being kept:
 // the result is the same, and the memory the program needs does not grow
