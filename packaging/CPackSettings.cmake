@@ -20,7 +20,7 @@ else()
     set(CPACK_DEBIAN_PACKAGE_SECTION math)
     # A static executable needs no shared libraries; a dynamic one gets its
     # dependencies worked out by dpkg-shlibdeps.
-    if(CALCULATOR_STATIC AND NOT (CALCULATOR_SANITIZE OR CALCULATOR_FUZZ))
+    if(CALCULATOR_LINKED_STATICALLY)
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
     else()
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,19 +81,33 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
     return info.param.name;
 }
 
+struct FinishedRun {
+    std::string output;
+    std::string error;
+    std::optional<int> status;
+};
+
+// Types the input, ends it, and lets the program run to its end.
+FinishedRun runWithInput(std::string_view input, const ChildOptions& options = {})
+{
+    ChildProcess program(calculatorCommand, options);
+    program.write(input);
+    program.closeInput();
+    program.readToEnd(exitTimeout);
+    const std::optional<int> status = program.waitForExit(exitTimeout);
+    return {program.output(), program.error(), status};
+}
+
 // The input ends after the typed bytes, so the pause never waits.
 class ReadingRules : public testing::TestWithParam<RunCase> {};
 
 TEST_P(ReadingRules, WholeOutputAndExitStatus)
 {
     const RunCase& c = GetParam();
-    ChildProcess program(calculatorCommand);
-    program.write(withLineEnds(c.input));
-    program.closeInput();
-    program.readToEnd(exitTimeout);
-    EXPECT_EQ(program.output(), expectedOutput(c.evaluation));
-    EXPECT_EQ(program.error(), "");
-    EXPECT_EQ(program.waitForExit(exitTimeout), 0);
+    const FinishedRun run = runWithInput(withLineEnds(c.input));
+    EXPECT_EQ(run.output, expectedOutput(c.evaluation));
+    EXPECT_EQ(run.error, "");
+    EXPECT_EQ(run.status, 0);
 }
 
 const RunCase readingCases[] = {
@@ -265,12 +280,10 @@ TEST(LongInput, QuarterGibibyteBeforeTheExpression)
 // A write error on standard output is reported, never a silent success.
 TEST(WriteError, FullDeviceGivesStatusOneAndOneLine)
 {
-    ChildProcess program(calculatorCommand, {.environment = {}, .stdoutPath = "/dev/full"});
-    program.write("1 + 2\n\n");
-    program.closeInput();
-    program.readToEnd(exitTimeout);
-    EXPECT_EQ(program.error(), "calculator: Ausgabe konnte nicht geschrieben werden\n");
-    EXPECT_EQ(program.waitForExit(exitTimeout), 1);
+    const FinishedRun run =
+        runWithInput("1 + 2\n\n", {.environment = {}, .stdoutPath = "/dev/full"});
+    EXPECT_EQ(run.error, "calculator: Ausgabe konnte nicht geschrieben werden\n");
+    EXPECT_EQ(run.status, 1);
 }
 
 // The program reads no environment: a German locale, which groups digits
@@ -289,12 +302,9 @@ TEST(GermanLocale, OutputIsByteIdentical)
     const ChildOptions options{.environment = {"LANG="s + german, "LC_ALL="s + german},
                                .stdoutPath = ""};
     for (const RunCase& c : readingCases) {
-        ChildProcess program(calculatorCommand, options);
-        program.write(withLineEnds(c.input));
-        program.closeInput();
-        program.readToEnd(exitTimeout);
-        EXPECT_EQ(program.output(), expectedOutput(c.evaluation)) << c.name;
-        EXPECT_EQ(program.waitForExit(exitTimeout), 0) << c.name;
+        const FinishedRun run = runWithInput(withLineEnds(c.input), options);
+        EXPECT_EQ(run.output, expectedOutput(c.evaluation)) << c.name;
+        EXPECT_EQ(run.status, 0) << c.name;
     }
 }
 
