@@ -1,27 +1,114 @@
 # Packages: `cpack` in a build folder, or `cmake --build BUILD --target package`.
 # Linux: a .deb and a .tar.gz; the Windows cross build: a .zip.
+#
+# What goes into which package is sorted by install component:
+#   program   the executable and README.md        every package
+#   manual    the manual pages                    .deb and .tar.gz
+#   notices   LICENSE                             .tar.gz and .zip
+#   debian    copyright and changelog.gz          .deb, as Debian policy asks
+# packaging/CPackPerGenerator.cmake picks the components for each generator.
+
+set(CALCULATOR_MAINTAINER "The calculator authors <calculator@example.org>"
+    CACHE STRING "Maintainer named in the .deb: a name and a mail address")
+
+if(WIN32)
+    set(calculator_docdir .)
+else()
+    set(calculator_docdir ${CMAKE_INSTALL_DOCDIR})
+endif()
+install(FILES README.md DESTINATION ${calculator_docdir} COMPONENT program)
+install(FILES LICENSE DESTINATION ${calculator_docdir} COMPONENT notices)
+
+if(NOT WIN32)
+    # The licence in Debian's machine-readable copyright format: the
+    # permission text of LICENSE, each line indented, blank lines as " .".
+    file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+    string(FIND "${licence}" "Permission is hereby granted" permission_start)
+    string(SUBSTRING "${licence}" ${permission_start} -1 permission)
+    string(STRIP "${permission}" permission)
+    string(REPLACE "\n\n" "\n.\n" permission "${permission}")
+    string(REPLACE "\n" "\n " permission "${permission}")
+    set(copyright ${CMAKE_CURRENT_BINARY_DIR}/packaging/copyright)
+    file(WRITE ${copyright}
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+        "Upstream-Name: calculator\n"
+        "\n"
+        "Files: *\n"
+        "Copyright: 2026 The calculator authors\n"
+        "License: Expat\n"
+        " ${permission}\n")
+    install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian)
+
+    find_program(GZIP_COMMAND gzip)
+    if(GZIP_COMMAND)
+        set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog)
+        configure_file(${PROJECT_SOURCE_DIR}/CHANGELOG ${changelog} COPYONLY)
+        add_custom_command(OUTPUT ${changelog}.gz
+            COMMAND ${GZIP_COMMAND} -9nkf ${changelog}
+            DEPENDS ${changelog}
+            COMMENT "Compressing the changelog")
+        add_custom_target(compressed_changelog ALL DEPENDS ${changelog}.gz)
+        install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian)
+    endif()
+endif()
+
 set(CPACK_PACKAGE_NAME calculator)
-set(CPACK_PACKAGE_VENDOR "calculator developers")
-set(CPACK_PACKAGE_CONTACT "calculator developers <calculator@localhost>")
+set(CPACK_PACKAGE_VENDOR "The calculator authors")
+set(CPACK_PACKAGE_CONTACT "${CALCULATOR_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Asks in German for one expression of two whole numbers and an operator, "
-    "evaluates it in 32-bit signed arithmetic with a trace of each step, "
-    "prints the result and waits for Enter.")
+# One text, wrapped by hand: each line becomes a line of the .deb's
+# extended description, where lintian allows 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Asks in German for one expression of two whole numbers and an operator,
+evaluates it in 32-bit signed arithmetic with a trace of each step, prints
+the result and waits for Enter.]])
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPerGenerator.cmake)
+
+# Each generator builds one package from the components it picks.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
     set(CPACK_SYSTEM_NAME win64)
 else()
     set(CPACK_GENERATOR DEB TGZ)
+    # The tarball holds an executable for one processor: its name says which.
+    set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CALCULATOR_MAINTAINER}")
     set(CPACK_DEBIAN_PACKAGE_SECTION math)
-    # A static executable needs no shared libraries; a dynamic one gets its
-    # dependencies worked out by dpkg-shlibdeps.
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+    # The architecture of the machine the program is built for, which in a
+    # cross build is not the one CPack runs on.
+    find_program(DPKG_ARCHITECTURE_COMMAND dpkg-architecture)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
+        OUTPUT_VARIABLE target_triplet OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE dumpmachine_status ERROR_QUIET)
+    if(DPKG_ARCHITECTURE_COMMAND AND dumpmachine_status EQUAL 0 AND target_triplet)
+        execute_process(
+            COMMAND ${DPKG_ARCHITECTURE_COMMAND} -t ${target_triplet} -qDEB_HOST_ARCH
+            OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    endif()
+
+    # dpkg-shlibdeps works out the dependencies of a dynamic executable, but
+    # only from the libraries installed for the machine it runs on; a cross
+    # build names the libraries every C++ program needs.
     if(CALCULATOR_LINKED_STATICALLY)
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+    elseif(CMAKE_CROSSCOMPILING)
+        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+        set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6")
     else()
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     endif()

@@ -1,19 +1,57 @@
 #!/usr/bin/env bash
-# Builds the .deb from a configured build folder, unpacks it into a
-# temporary folder, runs the installed program on one expression and checks
-# that the man page is in the package and renders without warnings.
+# Builds one package from a configured build folder and checks it as its
+# user gets it: unpacked, its program run on one expression, its manual
+# pages rendered without warnings, its notices present.
+#   deb: the .deb, checked by lintian, with no error and no warning allowed;
+#        copyright and changelog.gz under /usr/share/doc/calculator.
+#   tgz: the portable tarball, with a static executable and LICENSE.
 #
-# Usage: package_test.sh BUILD_DIR
+# Usage: package_test.sh BUILD_DIR deb|tgz
 set -euo pipefail
 build_dir=$1
+kind=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
+fail() { echo "$@"; exit 1; }
+
+generator=$(tr '[:lower:]' '[:upper:]' <<<"$kind")
+cpack --config "$build_dir/CPackConfig.cmake" -G "$generator" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; exit 1; }
-debs=("$work"/out/*.deb)
-[ "${#debs[@]}" -eq 1 ] || { echo "expected one .deb, found: ${debs[*]}"; exit 1; }
-dpkg-deb -x "${debs[0]}" "$work/root"
+shopt -s nullglob
+packages=("$work"/out/*."${kind/tgz/tar.gz}")
+[ "${#packages[@]}" -eq 1 ] || fail "expected one $kind package, found: ${packages[*]:-none}"
+package=${packages[0]}
+
+mkdir "$work/root"
+case $kind in
+deb)
+    lintian --pedantic --display-info --fail-on error,warning "$package" >"$work/lintian.log" 2>&1 ||
+        { cat "$work/lintian.log"; fail "lintian found errors or warnings"; }
+    cat "$work/lintian.log"
+    dpkg-deb -x "$package" "$work/root"
+    root=$work/root/usr
+    doc=$root/share/doc/calculator
+    for file in copyright changelog.gz README.md; do
+        [ -f "$doc/$file" ] || fail "no $file in usr/share/doc/calculator"
+    done
+    ;;
+tgz)
+    tar -xzf "$package" -C "$work/root"
+    tops=("$work"/root/*)
+    [ "${#tops[@]}" -eq 1 ] || fail "the tarball has not one top folder"
+    root=${tops[0]}
+    doc=$root/share/doc/calculator
+    for file in LICENSE README.md; do
+        [ -f "$doc/$file" ] || fail "no $file in share/doc/calculator"
+    done
+    file -b "$root/bin/calculator" | grep -q 'statically linked' ||
+        fail "the tarball's calculator is not statically linked: $(file -b "$root/bin/calculator")"
+    ;;
+*)
+    fail "usage: package_test.sh BUILD_DIR deb|tgz"
+    ;;
+esac
 
 expected=$work/expected
 printf '%s\n' \
@@ -25,12 +63,13 @@ printf '%s\n' \
 printf 'Eingabetaste f\374r Weiter...\n' >>"$expected"
 
 status=0
-printf '12 * 3\n\n' | "$work/root/usr/bin/calculator" >"$work/output" || status=$?
-[ "$status" -eq 0 ] || { echo "installed calculator exited with $status"; exit 1; }
-cmp "$expected" "$work/output" || { echo "installed calculator wrote other bytes"; exit 1; }
+printf '12 * 3\n\n' | "$root/bin/calculator" >"$work/output" || status=$?
+[ "$status" -eq 0 ] || fail "installed calculator exited with $status"
+cmp "$expected" "$work/output" || fail "installed calculator wrote other bytes"
 
-page=$work/root/usr/share/man/man1/calculator.1
-[ -f "$page" ] || { echo "no man page at usr/share/man/man1/calculator.1"; exit 1; }
-groff -man -Tutf8 -ww -z "$page" 2>"$work/warnings"
-[ ! -s "$work/warnings" ] || { echo "man page renders with warnings:"; cat "$work/warnings"; exit 1; }
-echo "package ok: ${debs[0]##*/}"
+for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
+    [ -f "$root/share/$page" ] || fail "no manual page share/$page"
+    gzip -dc "$root/share/$page" | groff -man -Tutf8 -ww -z 2>"$work/warnings"
+    [ ! -s "$work/warnings" ] || { cat "$work/warnings"; fail "share/$page renders with warnings"; }
+done
+echo "package ok: ${package##*/}"
