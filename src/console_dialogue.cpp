@@ -1,6 +1,7 @@
 #include "console_dialogue.h"
 
 #include "calculator.h"
+#include "read_number.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +25,9 @@ int runConsoleDialogue()
     std::int32_t wert1 = 0;
     char op = '?';
     std::int32_t wert2 = 0;
-    std::cin >> wert1 >> op >> wert2;
+    readNumber(std::cin, wert1);
+    std::cin >> op;
+    readNumber(std::cin, wert2);
 
     const std::int32_t result = calculator(op, wert1, wert2);
     std::cout << wert1 << ' ' << op << ' ' << wert2 << " = " << result
