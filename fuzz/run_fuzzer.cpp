@@ -88,12 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::cin.clear();
     std::cout.clear();
 
-    const int status = runConsoleDialogue();
+    runConsoleDialogue();
+    const bool streamsFine = !std::cin.bad() && std::cout.good();
 
     std::cin.rdbuf(savedInput);
     std::cout.rdbuf(savedOutput);
-    if (status != 0)
-        violated("exit status is not 0");
+    if (!streamsFine)
+        violated("a read or write error on string streams");
     checkRun(output.str());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "read_number.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -15,7 +16,7 @@ constexpr std::streamsize pauseDiscardLimit = 10;
 
 } // namespace
 
-int runConsoleDialogue()
+void runConsoleDialogue()
 {
     std::cout << "Geben Sie 'wert1 op wert2'\n"
               << "ein, mit op gleich +, -, *, / oder %:" << std::endl;
@@ -40,11 +41,26 @@ int runConsoleDialogue()
 
     std::cin.ignore(pauseDiscardLimit, '\n');
     std::cin.get();
+}
 
-    if (!std::cout.flush()) {
-        std::cerr << "calculator: Ausgabe konnte nicht geschrieben werden"
-                  << std::endl;
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+int endConsoleRun()
+{
+    // A read error ends the input as its end does, but is not its end.
+    // Some standard libraries read through C stdio, which keeps the error
+    // in stdin's error indicator; others raise badbit.
+    const bool readFailed = std::cin.bad() || std::ferror(stdin) != 0;
+
+    // Output goes to standard output through C stdio with some standard
+    // libraries and past it with others; closing stdout flushes what it
+    // holds and closes the file, which reports errors that only surface
+    // then, such as on a network file system.
+    bool written = static_cast<bool>(std::cout.flush());
+    if (std::fclose(stdout) != 0)
+        written = false;
+
+    if (readFailed)
+        std::cerr << "calculator: Eingabe konnte nicht gelesen werden" << std::endl;
+    if (!written)
+        std::cerr << "calculator: Ausgabe konnte nicht geschrieben werden" << std::endl;
+    return readFailed || !written ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -11,5 +11,6 @@ int main()
     // The standard streams get buffers of their own instead of going through
     // C stdio: output then leaves the process only where it is flushed.
     std::ios::sync_with_stdio(false);
-    return runConsoleDialogue();
+    runConsoleDialogue();
+    return endConsoleRun();
 }

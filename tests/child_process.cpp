@@ -86,6 +86,15 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command,
             throwSystemError("open");
     }
 
+    int childInput = in.readEnd;
+    if (!options.stdinPath.empty()) {
+        childInput = open(options.stdinPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (childInput < 0)
+            throwSystemError("open");
+    }
+    if (options.nonBlockingInput && fcntl(in.readEnd, F_SETFL, O_NONBLOCK) != 0)
+        throwSystemError("fcntl");
+
     pid_ = fork();
     if (pid_ < 0)
         throwSystemError("fork");
@@ -95,10 +104,14 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command,
         signal(SIGPIPE, SIG_DFL);
         for (const std::string& entry : options.environment)
             putenv(const_cast<char*>(entry.c_str()));
-        if (dup2(in.readEnd, STDIN_FILENO) < 0 ||
+        if (dup2(childInput, STDIN_FILENO) < 0 ||
             dup2(out.writeEnd, STDOUT_FILENO) < 0 ||
             dup2(err.writeEnd, STDERR_FILENO) < 0)
             _exit(126);
+        if (options.closedInput)
+            close(STDIN_FILENO);
+        if (options.closedOutput)
+            close(STDOUT_FILENO);
         execvp(argv[0], argv.data());
         _exit(127);
     }
@@ -106,6 +119,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command,
     input_ = in.writeEnd;
     outputPipe_ = out.readEnd;
     errorPipe_ = err.readEnd;
+    if (childInput != in.readEnd)
+        close(childInput);
     close(in.readEnd);
     close(out.writeEnd);
     close(err.writeEnd);

@@ -13,14 +13,23 @@
 
 struct ChildOptions {
     // NAME=value entries set in the child's environment.
-    std::vector<std::string> environment;
+    std::vector<std::string> environment{};
     // When not empty, the child's standard output is this file, opened for
     // writing, instead of a pipe.
-    std::string stdoutPath;
+    std::string stdoutPath{};
     // Runs the child on a new pseudo-terminal, as its controlling terminal
     // and its standard input, output and error, so that it sees what a
     // user's console gives it; write() types and output() is the screen.
     bool terminal = false;
+    // When not empty, the child's standard input is this file, opened for
+    // reading, instead of a pipe.
+    std::string stdinPath{};
+    // The child's end of the input pipe is non-blocking: with nothing
+    // written, its reads fail with EAGAIN.
+    bool nonBlockingInput = false;
+    // The child starts with its standard input or output closed.
+    bool closedInput = false;
+    bool closedOutput = false;
 };
 
 class ChildProcess {

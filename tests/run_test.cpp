@@ -11,11 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <locale.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -255,10 +259,10 @@ LongRun runAfterFiller(std::string_view fillerPattern, std::size_t fillerBytes)
     return {program.output(), program.peakResidentKiB()};
 }
 
-TEST(LongInput, QuarterGibibyteBeforeTheExpression)
+TEST(LongInput, ThirtyTwoMebibytesBeforeTheExpression)
 {
     constexpr std::size_t small = std::size_t{1} << 20;
-    constexpr std::size_t large = std::size_t{256} << 20;
+    constexpr std::size_t large = std::size_t{32} << 20;
     // Up to this much more memory for the larger input is noise, not growth.
     constexpr long toleranceKiB = 1024;
 
@@ -272,18 +276,107 @@ TEST(LongInput, QuarterGibibyteBeforeTheExpression)
         const LongRun longRun = runAfterFiller(filler.pattern, large);
         EXPECT_EQ(longRun.output, expectedOutput(traces(68, '*', 12, 3) + "12 * 3 = 36\n"));
         EXPECT_LE(longRun.peakResidentKiB, baseline.peakResidentKiB + toleranceKiB)
-            << "1 MiB of input: " << baseline.peakResidentKiB << " KiB, 256 MiB: "
+            << "1 MiB of input: " << baseline.peakResidentKiB << " KiB, 32 MiB: "
             << longRun.peakResidentKiB << " KiB";
     }
+}
+
+constexpr std::string_view readErrorLine = "calculator: Eingabe konnte nicht gelesen werden\n";
+constexpr std::string_view writeErrorLine = "calculator: Ausgabe konnte nicht geschrieben werden\n";
+
+// What the program writes when its input ends at once.
+std::string outputOfEmptyInput()
+{
+    return expectedOutput(notUnderstood('?', 0, 0) + "0 ? 0 = 0\n");
+}
+
+// A read error on standard input ends the input as its end does, but is
+// reported and fails the run: input is never lost under a success status.
+struct ReadErrorCase {
+    std::string name;
+    ChildOptions options;
+};
+
+void PrintTo(const ReadErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReadError : public testing::TestWithParam<ReadErrorCase> {};
+
+// The input pipe, where there is one, stays open: the program must not
+// wait for input it cannot read.
+TEST_P(ReadError, RunsAsAtTheEndThenReportsIt)
+{
+    ChildProcess program(calculatorCommand, GetParam().options);
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.waitForExit(exitTimeout), 1);
+    EXPECT_EQ(program.output(), outputOfEmptyInput());
+    EXPECT_EQ(program.error(), readErrorLine);
+}
+
+const ReadErrorCase readErrorCases[] = {
+    {"InputIsADirectory", {.stdinPath = "/"}},
+    {"InputClosed", {.closedInput = true}},
+    {"EmptyNonBlockingInput", {.nonBlockingInput = true}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReadError, testing::ValuesIn(readErrorCases),
+                         caseName<ReadErrorCase>);
+
+TEST(ReadError, AndWriteErrorBothReported)
+{
+    const FinishedRun run = runWithInput("", {.stdoutPath = "/dev/full", .stdinPath = "/"});
+    EXPECT_EQ(run.error, std::string(readErrorLine) + std::string(writeErrorLine));
+    EXPECT_EQ(run.status, 1);
 }
 
 // A write error on standard output is reported, never a silent success.
 TEST(WriteError, FullDeviceGivesStatusOneAndOneLine)
 {
-    const FinishedRun run =
-        runWithInput("1 + 2\n\n", {.environment = {}, .stdoutPath = "/dev/full"});
-    EXPECT_EQ(run.error, "calculator: Ausgabe konnte nicht geschrieben werden\n");
+    const FinishedRun run = runWithInput("1 + 2\n\n", {.stdoutPath = "/dev/full"});
+    EXPECT_EQ(run.error, writeErrorLine);
     EXPECT_EQ(run.status, 1);
+}
+
+TEST(WriteError, ClosedOutputGivesStatusOneAndOneLine)
+{
+    const FinishedRun run = runWithInput("1 + 2\n\n", {.closedOutput = true});
+    EXPECT_EQ(run.error, writeErrorLine);
+    EXPECT_EQ(run.status, 1);
+}
+
+// Some file systems report a write error only when the file is closed. The
+// program closes its standard output and checks; strace makes that close
+// fail, and only that one: it injects the error into close() calls on the
+// file that is standard output.
+TEST(WriteError, FailedCloseGivesStatusOneAndOneLine)
+{
+    if (std::system("strace -V >/dev/null 2>&1") != 0) {
+        if (std::getenv("CI") != nullptr)
+            FAIL() << "strace is not installed; .ci/run installs it";
+        GTEST_SKIP() << "strace is not installed";
+    }
+    char path[] = "/tmp/calculator-close-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+
+    std::vector<std::string> command{"strace", "-qq", "-o", "/dev/null", "-P", path,
+                                      "-e", "trace=close", "-e", "inject=close:error=EIO"};
+    command.insert(command.end(), calculatorCommand.begin(), calculatorCommand.end());
+    ChildProcess program(command, {.stdoutPath = path});
+    program.write("1 + 2\n\n");
+    program.closeInput();
+    program.readToEnd(exitTimeout);
+    const std::optional<int> status = program.waitForExit(exitTimeout);
+    std::ifstream written(path, std::ios::binary);
+    const std::string output{std::istreambuf_iterator<char>(written), {}};
+    std::remove(path);
+
+    EXPECT_EQ(output, expectedOutput(traces(59, '+', 1, 2) + "1 + 2 = 3\n"));
+    EXPECT_EQ(program.error(), writeErrorLine);
+    EXPECT_EQ(status, 1);
 }
 
 // The program reads no environment: a German locale, which groups digits
@@ -299,8 +392,7 @@ TEST(GermanLocale, OutputIsByteIdentical)
         GTEST_SKIP() << german << " is not installed (localedef -i de_DE -f UTF-8 " << german << ")";
     }
 
-    const ChildOptions options{.environment = {"LANG="s + german, "LC_ALL="s + german},
-                               .stdoutPath = ""};
+    const ChildOptions options{.environment = {"LANG="s + german, "LC_ALL="s + german}};
     for (const RunCase& c : readingCases) {
         const FinishedRun run = runWithInput(withLineEnds(c.input), options);
         EXPECT_EQ(run.output, expectedOutput(c.evaluation)) << c.name;

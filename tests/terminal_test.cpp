@@ -35,7 +35,7 @@ std::string onScreen(std::string_view text)
 
 TEST(Terminal, PromptThenResultThenWaitForEnter)
 {
-    ChildProcess program(calculatorCommand, {.environment = {}, .stdoutPath = "", .terminal = true});
+    ChildProcess program(calculatorCommand, {.terminal = true});
 
     // The prompt is on screen before anything is typed.
     const std::string prompt = onScreen(promptText);
