@@ -3,6 +3,7 @@
 // returned result.
 
 #include "calculator.h"
+#include "captured_output.h"
 #include "expected_output.h"
 
 #include <gtest/gtest.h>
@@ -20,36 +21,6 @@ using namespace std::string_literals;
 
 constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
-
-// Takes what std::cout writes and remembers what had been written each time
-// the stream was flushed.
-class FlushRecorder : public std::stringbuf {
-public:
-    std::vector<std::string> flushes;
-
-protected:
-    int sync() override
-    {
-        flushes.push_back(str());
-        return 0;
-    }
-};
-
-// Sends std::cout to a FlushRecorder for as long as it lives.
-class CapturedOutput {
-public:
-    CapturedOutput() : saved_(std::cout.rdbuf(&recorder_)) {}
-    ~CapturedOutput() { std::cout.rdbuf(saved_); }
-    CapturedOutput(const CapturedOutput&) = delete;
-    CapturedOutput& operator=(const CapturedOutput&) = delete;
-
-    std::string text() const { return recorder_.str(); }
-    const std::vector<std::string>& flushes() const { return recorder_.flushes; }
-
-private:
-    FlushRecorder recorder_;
-    std::streambuf* saved_;
-};
 
 TEST(PrintErr, WritesTheLineExactly)
 {
