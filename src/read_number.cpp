@@ -12,7 +12,17 @@ using Traits = std::char_traits<char>;
 
 bool isWhiteSpace(Traits::int_type c)
 {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    switch (c) {
+    case ' ':
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isDigit(Traits::int_type c)
