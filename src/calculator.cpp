@@ -75,6 +75,8 @@ struct OperatorRow {
     std::int32_t (*operation)(std::int32_t, std::int32_t);
 };
 
+// One row a line, as a table reads.
+// clang-format off
 constexpr std::array operatorTable{
     OperatorRow{"+", 59, sum},
     OperatorRow{"-", 62, difference},
@@ -82,6 +84,7 @@ constexpr std::array operatorTable{
     OperatorRow{"/", 72, quotient},
     OperatorRow{"%", 76, remainder},
 };
+// clang-format on
 
 } // namespace
 
