@@ -5,14 +5,14 @@
  */
 #include <unistd.h>
 
-static const char prompt[] =
-    "Geben Sie 'wert1 op wert2'\nein, mit op gleich +, -, *, / oder %:\n";
+static const char prompt[] = "Geben Sie 'wert1 op wert2'\nein, mit op gleich +, -, *, / oder %:\n";
 static const char entryTrace[] = "In Zeile 54: '*' operand 1 = 12 and operand 2 = 3\n";
 static const char productTrace[] = "In Zeile 68: '*' operand 1 = 12 and operand 2 = 3\n";
 static const char resultLine[] = "12 * 3 = 36\n";
-static const char closingPrompt[] = "Eingabetaste f\xFC" "r Weiter...\n";
+static const char closingPrompt[] = "Eingabetaste f\xFC"
+                                    "r Weiter...\n";
 
-static void put(const char *text, size_t length)
+static void put(const char* text, size_t length)
 {
     if (write(STDOUT_FILENO, text, length) != (ssize_t)length)
         _exit(1);

@@ -38,17 +38,24 @@ inline ReferenceEvaluation referenceEvaluation(char op, std::int32_t a, std::int
     };
     const auto divided = [&](int traceNumber, bool quotient) {
         if (y == 0)
-            return ReferenceEvaluation{output + traceLine(traceNumber, op, a, b) +
-                                           "Division durch Null\n",
-                                       0};
+            return ReferenceEvaluation{
+                output + traceLine(traceNumber, op, a, b) + "Division durch Null\n", 0};
         return traced(traceNumber, quotient ? x / y : x % y);
     };
     switch (op) {
-    case '+': return traced(59, x + y);
-    case '-': return traced(62, x - y);
-    case '*': case 'x': case 'X': return traced(68, x * y);
-    case '/': return divided(72, true);
-    case '%': return divided(76, false);
-    default: return {output + " wurde nicht verstanden", 0};
+    case '+':
+        return traced(59, x + y);
+    case '-':
+        return traced(62, x - y);
+    case '*':
+    case 'x':
+    case 'X':
+        return traced(68, x * y);
+    case '/':
+        return divided(72, true);
+    case '%':
+        return divided(76, false);
+    default:
+        return {output + " wurde nicht verstanden", 0};
     }
 }

@@ -71,8 +71,7 @@ void checkRun(std::string_view output)
 
     const ReferenceEvaluation expected = referenceEvaluation(op, *wert1, *wert2);
     const std::string resultLine = std::to_string(*wert1) + ' ' + op + ' ' +
-                                   std::to_string(*wert2) + " = " +
-                                   std::to_string(expected.result) + "\n";
+        std::to_string(*wert2) + " = " + std::to_string(expected.result) + "\n";
     if (output != expected.output + resultLine)
         violated("evaluation or result line differs from the reference");
 }

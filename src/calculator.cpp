@@ -88,12 +88,10 @@ constexpr std::array operatorTable{
 
 } // namespace
 
-void printErr(std::int32_t traceNumber, char op, std::int32_t operand1,
-              std::int32_t operand2)
+void printErr(std::int32_t traceNumber, char op, std::int32_t operand1, std::int32_t operand2)
 {
-    std::cout << "In Zeile " << traceNumber << ": '" << op
-              << "' operand 1 = " << operand1 << " and operand 2 = "
-              << operand2 << std::endl;
+    std::cout << "In Zeile " << traceNumber << ": '" << op << "' operand 1 = " << operand1
+              << " and operand 2 = " << operand2 << std::endl;
 }
 
 std::int32_t calculator(char op, std::int32_t wert1, std::int32_t wert2)

@@ -5,8 +5,7 @@
 // Writes one trace line to standard output and flushes it:
 //   In Zeile <traceNumber>: '<op>' operand 1 = <operand1> and operand 2 = <operand2>
 // The operator byte is written unchanged, whatever its value.
-void printErr(std::int32_t traceNumber, char op, std::int32_t operand1,
-              std::int32_t operand2);
+void printErr(std::int32_t traceNumber, char op, std::int32_t operand1, std::int32_t operand2);
 
 // Evaluates "wert1 op wert2" in 32-bit two's-complement arithmetic and
 // returns the result. Writes the entry trace line, then the trace line of the

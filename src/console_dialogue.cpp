@@ -31,8 +31,7 @@ void runConsoleDialogue()
     readNumber(std::cin, wert2);
 
     const std::int32_t result = calculator(op, wert1, wert2);
-    std::cout << wert1 << ' ' << op << ' ' << wert2 << " = " << result
-              << std::endl;
+    std::cout << wert1 << ' ' << op << ' ' << wert2 << " = " << result << std::endl;
 
     // The u umlaut is the single byte 0xFC (ISO 8859-1).
     std::cout << "Eingabetaste f\xFC"

@@ -52,15 +52,14 @@ int statusOf(int waitStatus)
 
 std::chrono::milliseconds remaining(Clock::time_point deadline)
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? left : std::chrono::milliseconds(0);
 }
 
 } // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command,
-                           const ChildOptions& options)
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildOptions& options)
 {
     // A child that stops reading must not kill the test with SIGPIPE.
     signal(SIGPIPE, SIG_IGN);
@@ -80,8 +79,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command,
     if (options.stdoutPath.empty()) {
         out = makePipe();
     } else {
-        out.writeEnd = open(options.stdoutPath.c_str(),
-                            O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        out.writeEnd =
+            open(options.stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (out.writeEnd < 0)
             throwSystemError("open");
     }
@@ -104,8 +103,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command,
         signal(SIGPIPE, SIG_DFL);
         for (const std::string& entry : options.environment)
             putenv(const_cast<char*>(entry.c_str()));
-        if (dup2(childInput, STDIN_FILENO) < 0 ||
-            dup2(out.writeEnd, STDOUT_FILENO) < 0 ||
+        if (dup2(childInput, STDIN_FILENO) < 0 || dup2(out.writeEnd, STDOUT_FILENO) < 0 ||
             dup2(err.writeEnd, STDERR_FILENO) < 0)
             _exit(126);
         if (options.closedInput)
@@ -142,8 +140,8 @@ void ChildProcess::startOnTerminal(char** argv)
         if (setsid() < 0)
             _exit(126);
         const int console = open(userSide.c_str(), O_RDWR);
-        if (console < 0 || dup2(console, STDIN_FILENO) < 0 ||
-            dup2(console, STDOUT_FILENO) < 0 || dup2(console, STDERR_FILENO) < 0)
+        if (console < 0 || dup2(console, STDIN_FILENO) < 0 || dup2(console, STDOUT_FILENO) < 0 ||
+            dup2(console, STDERR_FILENO) < 0)
             _exit(126);
         execvp(argv[0], argv);
         _exit(127);
@@ -220,16 +218,13 @@ bool ChildProcess::readAvailable(std::chrono::milliseconds timeout)
 void ChildProcess::readOutput(std::size_t length, std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;
-    while (output_.size() < length && outputPipe_ >= 0 &&
-           readAvailable(remaining(deadline))) {
-    }
+    while (output_.size() < length && outputPipe_ >= 0 && readAvailable(remaining(deadline))) {}
 }
 
 void ChildProcess::readToEnd(std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;
-    while (readAvailable(remaining(deadline))) {
-    }
+    while (readAvailable(remaining(deadline))) {}
 }
 
 bool ChildProcess::runningAfter(std::chrono::milliseconds grace)
@@ -247,8 +242,7 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout)
         if (done == pid_) {
             status_ = statusOf(waitStatus);
             peakResidentKiB_ = usage.ru_maxrss;
-        }
-        else if (done < 0 && errno != EINTR)
+        } else if (done < 0 && errno != EINTR)
             throwSystemError("wait4");
         else if (Clock::now() >= deadline)
             break;

@@ -19,7 +19,9 @@ namespace {
 // Sends the given text to std::cin for as long as it lives.
 class TypedInput {
 public:
-    explicit TypedInput(const std::string& text) : input_(text), saved_(std::cin.rdbuf(input_.rdbuf()))
+    explicit TypedInput(const std::string& text)
+        : input_(text),
+          saved_(std::cin.rdbuf(input_.rdbuf()))
     {
         std::cin.clear();
     }

@@ -37,8 +37,7 @@ TEST(PrintErr, WritesTheLineExactly)
         {76, '%', lowest, highest,
          "In Zeile 76: '%' operand 1 = -2147483648 and operand 2 = 2147483647\n"},
         {0, '\xFC', 0, -1, "In Zeile 0: '\xFC' operand 1 = 0 and operand 2 = -1\n"},
-        {-7, '\0', 100, 1000000,
-         "In Zeile -7: '\0' operand 1 = 100 and operand 2 = 1000000\n"s},
+        {-7, '\0', 100, 1000000, "In Zeile -7: '\0' operand 1 = 100 and operand 2 = 1000000\n"s},
     };
     for (const Case& c : cases) {
         CapturedOutput out;
@@ -51,8 +50,7 @@ TEST(PrintErr, FlushesTheWholeLineBeforeReturning)
 {
     CapturedOutput out;
     printErr(54, '+', 1, 2);
-    const std::vector<std::string> expected{
-        "In Zeile 54: '+' operand 1 = 1 and operand 2 = 2\n"};
+    const std::vector<std::string> expected{"In Zeile 54: '+' operand 1 = 1 and operand 2 = 2\n"};
     EXPECT_EQ(out.flushes(), expected);
 }
 
@@ -98,70 +96,58 @@ TEST_P(CalculatorTable, WritesTracesAndReturnsResult)
     EXPECT_EQ(out.flushes(), expectedFlushes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Operators, CalculatorTable, testing::Values(
-    Evaluation{'+', 3, 4, 59, 7},
-    Evaluation{'-', 7, 9, 62, -2},
-    Evaluation{'*', 12, 3, 68, 36},
-    Evaluation{'x', 6, 7, 68, 42},
-    Evaluation{'X', 6, 7, 68, 42},
-    Evaluation{'/', 12, 3, 72, 4},
-    Evaluation{'%', 12, 5, 76, 2},
-    Evaluation{'*', -6, 7, 68, -42},
-    Evaluation{'-', -5, -8, 62, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Operators, CalculatorTable,
+    testing::Values(Evaluation{'+', 3, 4, 59, 7}, Evaluation{'-', 7, 9, 62, -2},
+                    Evaluation{'*', 12, 3, 68, 36}, Evaluation{'x', 6, 7, 68, 42},
+                    Evaluation{'X', 6, 7, 68, 42}, Evaluation{'/', 12, 3, 72, 4},
+                    Evaluation{'%', 12, 5, 76, 2}, Evaluation{'*', -6, 7, 68, -42},
+                    Evaluation{'-', -5, -8, 62, 3}));
 
-INSTANTIATE_TEST_SUITE_P(WrapAround, CalculatorTable, testing::Values(
-    Evaluation{'+', highest, 1, 59, lowest},
-    Evaluation{'+', lowest, -1, 59, highest},
-    Evaluation{'+', highest, highest, 59, -2},
-    Evaluation{'-', lowest, 1, 62, highest},
-    Evaluation{'-', highest, -1, 62, lowest},
-    Evaluation{'-', 0, lowest, 62, lowest},
-    Evaluation{'*', 65536, 65536, 68, 0},
-    Evaluation{'*', highest, 2, 68, -2},
-    Evaluation{'*', lowest, -1, 68, lowest},
-    Evaluation{'x', 65537, 65535, 68, -1},
-    Evaluation{'X', -65536, 32768, 68, lowest},
-    Evaluation{'*', lowest, lowest, 68, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    WrapAround, CalculatorTable,
+    testing::Values(
+        Evaluation{'+', highest, 1, 59, lowest}, Evaluation{'+', lowest, -1, 59, highest},
+        Evaluation{'+', highest, highest, 59, -2}, Evaluation{'-', lowest, 1, 62, highest},
+        Evaluation{'-', highest, -1, 62, lowest}, Evaluation{'-', 0, lowest, 62, lowest},
+        Evaluation{'*', 65536, 65536, 68, 0}, Evaluation{'*', highest, 2, 68, -2},
+        Evaluation{'*', lowest, -1, 68, lowest}, Evaluation{'x', 65537, 65535, 68, -1},
+        Evaluation{'X', -65536, 32768, 68, lowest}, Evaluation{'*', lowest, lowest, 68, 0}));
 
-INSTANTIATE_TEST_SUITE_P(DivisionTruncatesTowardZero, CalculatorTable, testing::Values(
-    Evaluation{'/', -7, 2, 72, -3},
-    Evaluation{'/', 7, -2, 72, -3},
-    Evaluation{'/', -7, -2, 72, 3},
-    Evaluation{'/', 0, 5, 72, 0},
-    Evaluation{'/', 1, 2, 72, 0},
-    Evaluation{'/', lowest, 1, 72, lowest},
-    Evaluation{'/', lowest, highest, 72, -1},
-    Evaluation{'/', lowest, -1, 72, lowest},
-    Evaluation{'%', -7, 2, 76, -1},
-    Evaluation{'%', 7, -2, 76, 1},
-    Evaluation{'%', -7, -2, 76, -1},
-    Evaluation{'%', lowest, 3, 76, -2},
-    Evaluation{'%', lowest, -1, 76, 0},
-    Evaluation{'%', 5, -1, 76, 0},
-    Evaluation{'%', highest, lowest, 76, highest}));
+INSTANTIATE_TEST_SUITE_P(
+    DivisionTruncatesTowardZero, CalculatorTable,
+    testing::Values(Evaluation{'/', -7, 2, 72, -3}, Evaluation{'/', 7, -2, 72, -3},
+                    Evaluation{'/', -7, -2, 72, 3}, Evaluation{'/', 0, 5, 72, 0},
+                    Evaluation{'/', 1, 2, 72, 0}, Evaluation{'/', lowest, 1, 72, lowest},
+                    Evaluation{'/', lowest, highest, 72, -1},
+                    Evaluation{'/', lowest, -1, 72, lowest}, Evaluation{'%', -7, 2, 76, -1},
+                    Evaluation{'%', 7, -2, 76, 1}, Evaluation{'%', -7, -2, 76, -1},
+                    Evaluation{'%', lowest, 3, 76, -2}, Evaluation{'%', lowest, -1, 76, 0},
+                    Evaluation{'%', 5, -1, 76, 0}, Evaluation{'%', highest, lowest, 76, highest}));
 
-INSTANTIATE_TEST_SUITE_P(DivisionByZero, CalculatorTable, testing::Values(
-    Evaluation{'/', 7, 0, 72, 0, "Division durch Null\n"},
-    Evaluation{'/', lowest, 0, 72, 0, "Division durch Null\n"},
-    Evaluation{'%', 7, 0, 76, 0, "Division durch Null\n"},
-    Evaluation{'%', 0, 0, 76, 0, "Division durch Null\n"}));
+INSTANTIATE_TEST_SUITE_P(DivisionByZero, CalculatorTable,
+                         testing::Values(Evaluation{'/', 7, 0, 72, 0, "Division durch Null\n"},
+                                         Evaluation{'/', lowest, 0, 72, 0, "Division durch Null\n"},
+                                         Evaluation{'%', 7, 0, 76, 0, "Division durch Null\n"},
+                                         Evaluation{'%', 0, 0, 76, 0, "Division durch Null\n"}));
 
-INSTANTIATE_TEST_SUITE_P(NotUnderstood, CalculatorTable, testing::Values(
-    Evaluation{'?', 3, 4, 0, 0, " wurde nicht verstanden"},
-    Evaluation{'\xFC', 3, 4, 0, 0, " wurde nicht verstanden"},
-    Evaluation{' ', 3, 4, 0, 0, " wurde nicht verstanden"},
-    Evaluation{'\n', 3, 4, 0, 0, " wurde nicht verstanden"},
-    Evaluation{'.', 3, 5, 0, 0, " wurde nicht verstanden"},
-    Evaluation{'4', 3, 5, 0, 0, " wurde nicht verstanden"},
-    Evaluation{'y', 3, 5, 0, 0, " wurde nicht verstanden"},
-    Evaluation{'\0', 3, 5, 0, 0, " wurde nicht verstanden"},
-    // Operator bytes with the high bit set: no match after masking it off.
-    Evaluation{'\xAB', 3, 5, 0, 0, " wurde nicht verstanden"},
-    Evaluation{'\xAD', 3, 5, 0, 0, " wurde nicht verstanden"},
-    Evaluation{'\xAA', 3, 5, 0, 0, " wurde nicht verstanden"},
-    Evaluation{'\xD8', 3, 5, 0, 0, " wurde nicht verstanden"},
-    Evaluation{'\xF8', 3, 5, 0, 0, " wurde nicht verstanden"},
-    Evaluation{'\xAF', 3, 5, 0, 0, " wurde nicht verstanden"},
-    Evaluation{'\xA5', 3, 5, 0, 0, " wurde nicht verstanden"}));
+INSTANTIATE_TEST_SUITE_P(
+    NotUnderstood, CalculatorTable,
+    testing::Values(Evaluation{'?', 3, 4, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{'\xFC', 3, 4, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{' ', 3, 4, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{'\n', 3, 4, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{'.', 3, 5, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{'4', 3, 5, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{'y', 3, 5, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{'\0', 3, 5, 0, 0, " wurde nicht verstanden"},
+                    // Operator bytes with the high bit set: no match after masking it off.
+                    Evaluation{'\xAB', 3, 5, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{'\xAD', 3, 5, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{'\xAA', 3, 5, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{'\xD8', 3, 5, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{'\xF8', 3, 5, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{'\xAF', 3, 5, 0, 0, " wurde nicht verstanden"},
+                    Evaluation{'\xA5', 3, 5, 0, 0, " wurde nicht verstanden"}));
 
 } // namespace

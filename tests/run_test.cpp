@@ -79,8 +79,7 @@ void PrintTo(const RunCase& c, std::ostream* os)
 }
 
 // Names each case of a table after its name field.
-template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case>& info)
+template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& info)
 {
     return info.param.name;
 }
@@ -121,7 +120,10 @@ const RunCase readingCases[] = {
     {"ThreeLines", "12\n*\n3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n"},
     {"AllSixWhiteSpaceBytes", " \t\v\f\r\n12 \t\v\f\r\n* \t\v\f\r\n3\n",
      traces(68, '*', 12, 3) + "12 * 3 = 36\n"},
-    {"NoBreakSpaceIsNoWhiteSpace", "\xA0" "12 * 3\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
+    {"NoBreakSpaceIsNoWhiteSpace",
+     "\xA0"
+     "12 * 3\n",
+     notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
     {"NextLineByteIsNoWhiteSpace", "12 \x85 3\n", notUnderstood('\x85', 12, 3) + "12 \x85 3 = 0\n"},
 
     // Signs, leading zeros, what ends a number.
@@ -181,8 +183,7 @@ const RunCase readingCases[] = {
     {"NegativeRemainder", "-7 % 2\n", traces(76, '%', -7, 2) + "-7 % 2 = -1\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Input, ReadingRules, testing::ValuesIn(readingCases),
-                         caseName<RunCase>);
+INSTANTIATE_TEST_SUITE_P(Input, ReadingRules, testing::ValuesIn(readingCases), caseName<RunCase>);
 
 struct PauseCase {
     std::string name;
@@ -229,7 +230,8 @@ const PauseCase pauseCases[] = {
     {"ThirteenCharactersAfterSecond", "1 + 2" + std::string(12, ' ') + "a\n", onePlusTwo, false},
     {"RestOfLineDiscarded", "3.5 + 2\n", notUnderstood('.', 3, 5) + "3 . 5 = 0\n", true},
     {"LetterAfterHexDigits", "0x1A\n", traces(68, 'x', 0, 1) + "0 x 1 = 0\n", true},
-    {"FirstAboveRange", "2147483648 + 1\n", notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n", false},
+    {"FirstAboveRange", "2147483648 + 1\n",
+     notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n", false},
     {"SignThenBlank", "- 5 + 1\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", false},
     {"SecondIsLetter", "3 + x\n", traces(59, '+', 3, 0) + "3 + 0 = 3\n", false},
 };
@@ -276,8 +278,8 @@ TEST(LongInput, ThirtyTwoMebibytesBeforeTheExpression)
         const LongRun longRun = runAfterFiller(filler.pattern, large);
         EXPECT_EQ(longRun.output, expectedOutput(traces(68, '*', 12, 3) + "12 * 3 = 36\n"));
         EXPECT_LE(longRun.peakResidentKiB, baseline.peakResidentKiB + toleranceKiB)
-            << "1 MiB of input: " << baseline.peakResidentKiB << " KiB, 32 MiB: "
-            << longRun.peakResidentKiB << " KiB";
+            << "1 MiB of input: " << baseline.peakResidentKiB
+            << " KiB, 32 MiB: " << longRun.peakResidentKiB << " KiB";
     }
 }
 
@@ -362,8 +364,9 @@ TEST(WriteError, FailedCloseGivesStatusOneAndOneLine)
     ASSERT_GE(fd, 0);
     close(fd);
 
-    std::vector<std::string> command{"strace", "-qq", "-o", "/dev/null", "-P", path,
-                                      "-e", "trace=close", "-e", "inject=close:error=EIO"};
+    std::vector<std::string> command{
+        "strace", "-qq", "-o",          "/dev/null", "-P",
+        path,     "-e",  "trace=close", "-e",        "inject=close:error=EIO"};
     command.insert(command.end(), calculatorCommand.begin(), calculatorCommand.end());
     ChildProcess program(command, {.stdoutPath = path});
     program.write("1 + 2\n\n");
@@ -389,7 +392,8 @@ TEST(GermanLocale, OutputIsByteIdentical)
     } else if (std::getenv("CI") != nullptr) {
         FAIL() << german << " is not installed; .ci/run generates it";
     } else {
-        GTEST_SKIP() << german << " is not installed (localedef -i de_DE -f UTF-8 " << german << ")";
+        GTEST_SKIP() << german << " is not installed (localedef -i de_DE -f UTF-8 " << german
+                     << ")";
     }
 
     const ChildOptions options{.environment = {"LANG="s + german, "LC_ALL="s + german}};

@@ -43,10 +43,9 @@ TEST(Terminal, PromptThenResultThenWaitForEnter)
     ASSERT_EQ(program.output(), prompt);
 
     program.write("12 * 3\r");
-    const std::string afterExpression =
-        prompt + "12 * 3\r\n" +
-        onScreen(traceLine(54, '*', 12, 3) + traceLine(68, '*', 12, 3) +
-                 "12 * 3 = 36\n" + std::string(closingPrompt));
+    const std::string afterExpression = prompt + "12 * 3\r\n" +
+        onScreen(traceLine(54, '*', 12, 3) + traceLine(68, '*', 12, 3) + "12 * 3 = 36\n" +
+                 std::string(closingPrompt));
     program.readOutput(afterExpression.size(), timeout);
     ASSERT_EQ(program.output(), afterExpression);
 
