@@ -368,7 +368,10 @@ TEST(WriteError, FailedCloseGivesStatusOneAndOneLine)
         "strace", "-qq", "-o",          "/dev/null", "-P",
         path,     "-e",  "trace=close", "-e",        "inject=close:error=EIO"};
     command.insert(command.end(), calculatorCommand.begin(), calculatorCommand.end());
-    ChildProcess program(command, {.stdoutPath = path});
+    // LeakSanitizer cannot run under a tracer; the sanitizer build's other
+    // checks still do.
+    ChildProcess program(command,
+                         {.environment = {"ASAN_OPTIONS=detect_leaks=0"}, .stdoutPath = path});
     program.write("1 + 2\n\n");
     program.closeInput();
     program.readToEnd(exitTimeout);
