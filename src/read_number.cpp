@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ios>
 #include <istream>
+#include <limits>
 #include <streambuf>
 #include <string>
 
@@ -35,9 +36,14 @@ bool isEnd(Traits::int_type c)
     return Traits::eq_int_type(c, Traits::eof());
 }
 
+constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+
 // The largest magnitude of a positive and of a negative 32-bit number.
-constexpr std::uint64_t highestMagnitude = 2147483647;
-constexpr std::uint64_t lowestMagnitude = 2147483648;
+constexpr std::uint64_t highestMagnitude = highest;
+constexpr std::uint64_t lowestMagnitude = highestMagnitude + 1;
+
+constexpr std::uint64_t decimalBase = 10;
 
 } // namespace
 
@@ -72,7 +78,7 @@ std::istream& readNumber(std::istream& in, std::int32_t& value)
         while (isDigit(c)) {
             anyDigit = true;
             if (magnitude <= limit)
-                magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+                magnitude = magnitude * decimalBase + static_cast<std::uint64_t>(c - '0');
             c = input.snextc();
         }
         if (isEnd(c))
@@ -82,7 +88,7 @@ std::istream& readNumber(std::istream& in, std::int32_t& value)
             value = 0;
             state |= std::ios::failbit;
         } else if (magnitude > limit) {
-            value = negative ? -2147483647 - 1 : 2147483647;
+            value = negative ? lowest : highest;
             state |= std::ios::failbit;
         } else {
             // Negating in unsigned arithmetic, then converting back, also
