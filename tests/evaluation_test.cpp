@@ -55,6 +55,7 @@ TEST(PrintErr, FlushesTheWholeLineBeforeReturning)
 }
 
 struct Evaluation {
+    std::string name;
     char op;
     std::int32_t wert1;
     std::int32_t wert2;
@@ -65,8 +66,13 @@ struct Evaluation {
 
 void PrintTo(const Evaluation& e, std::ostream* os)
 {
-    *os << e.wert1 << " '" << e.op << "' (byte "
-        << static_cast<int>(static_cast<unsigned char>(e.op)) << ") " << e.wert2;
+    *os << e.name;
+}
+
+// Names each case after its name field.
+std::string caseName(const testing::TestParamInfo<Evaluation>& info)
+{
+    return info.param.name;
 }
 
 class CalculatorTable : public testing::TestWithParam<Evaluation> {};
@@ -96,58 +102,83 @@ TEST_P(CalculatorTable, WritesTracesAndReturnsResult)
     EXPECT_EQ(out.flushes(), expectedFlushes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Operators, CalculatorTable,
-    testing::Values(Evaluation{'+', 3, 4, 59, 7}, Evaluation{'-', 7, 9, 62, -2},
-                    Evaluation{'*', 12, 3, 68, 36}, Evaluation{'x', 6, 7, 68, 42},
-                    Evaluation{'X', 6, 7, 68, 42}, Evaluation{'/', 12, 3, 72, 4},
-                    Evaluation{'%', 12, 5, 76, 2}, Evaluation{'*', -6, 7, 68, -42},
-                    Evaluation{'-', -5, -8, 62, 3}));
+const Evaluation operatorCases[] = {
+    {"SumOfThreeAndFour", '+', 3, 4, 59, 7},
+    {"DifferenceOfSevenAndNine", '-', 7, 9, 62, -2},
+    {"ProductWithStar", '*', 12, 3, 68, 36},
+    {"ProductWithLowerX", 'x', 6, 7, 68, 42},
+    {"ProductWithUpperX", 'X', 6, 7, 68, 42},
+    {"Quotient", '/', 12, 3, 72, 4},
+    {"Remainder", '%', 12, 5, 76, 2},
+    {"ProductOfNegativeAndPositive", '*', -6, 7, 68, -42},
+    {"DifferenceOfTwoNegatives", '-', -5, -8, 62, 3},
+};
+INSTANTIATE_TEST_SUITE_P(Operators, CalculatorTable, testing::ValuesIn(operatorCases), caseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    WrapAround, CalculatorTable,
-    testing::Values(
-        Evaluation{'+', highest, 1, 59, lowest}, Evaluation{'+', lowest, -1, 59, highest},
-        Evaluation{'+', highest, highest, 59, -2}, Evaluation{'-', lowest, 1, 62, highest},
-        Evaluation{'-', highest, -1, 62, lowest}, Evaluation{'-', 0, lowest, 62, lowest},
-        Evaluation{'*', 65536, 65536, 68, 0}, Evaluation{'*', highest, 2, 68, -2},
-        Evaluation{'*', lowest, -1, 68, lowest}, Evaluation{'x', 65537, 65535, 68, -1},
-        Evaluation{'X', -65536, 32768, 68, lowest}, Evaluation{'*', lowest, lowest, 68, 0}));
+const Evaluation wrapAroundCases[] = {
+    {"HighestPlusOne", '+', highest, 1, 59, lowest},
+    {"LowestPlusMinusOne", '+', lowest, -1, 59, highest},
+    {"HighestPlusHighest", '+', highest, highest, 59, -2},
+    {"LowestMinusOne", '-', lowest, 1, 62, highest},
+    {"HighestMinusMinusOne", '-', highest, -1, 62, lowest},
+    {"ZeroMinusLowest", '-', 0, lowest, 62, lowest},
+    {"SixtyFiveThousandSquared", '*', 65536, 65536, 68, 0},
+    {"HighestTimesTwo", '*', highest, 2, 68, -2},
+    {"LowestTimesMinusOne", '*', lowest, -1, 68, lowest},
+    {"LowerXJustBelowTwoToThe32", 'x', 65537, 65535, 68, -1},
+    {"UpperXToLowest", 'X', -65536, 32768, 68, lowest},
+    {"LowestSquared", '*', lowest, lowest, 68, 0},
+};
+INSTANTIATE_TEST_SUITE_P(WrapAround, CalculatorTable, testing::ValuesIn(wrapAroundCases), caseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    DivisionTruncatesTowardZero, CalculatorTable,
-    testing::Values(Evaluation{'/', -7, 2, 72, -3}, Evaluation{'/', 7, -2, 72, -3},
-                    Evaluation{'/', -7, -2, 72, 3}, Evaluation{'/', 0, 5, 72, 0},
-                    Evaluation{'/', 1, 2, 72, 0}, Evaluation{'/', lowest, 1, 72, lowest},
-                    Evaluation{'/', lowest, highest, 72, -1},
-                    Evaluation{'/', lowest, -1, 72, lowest}, Evaluation{'%', -7, 2, 76, -1},
-                    Evaluation{'%', 7, -2, 76, 1}, Evaluation{'%', -7, -2, 76, -1},
-                    Evaluation{'%', lowest, 3, 76, -2}, Evaluation{'%', lowest, -1, 76, 0},
-                    Evaluation{'%', 5, -1, 76, 0}, Evaluation{'%', highest, lowest, 76, highest}));
+const Evaluation divisionCases[] = {
+    {"NegativeByPositive", '/', -7, 2, 72, -3},
+    {"PositiveByNegative", '/', 7, -2, 72, -3},
+    {"NegativeByNegative", '/', -7, -2, 72, 3},
+    {"ZeroByFive", '/', 0, 5, 72, 0},
+    {"OneByTwo", '/', 1, 2, 72, 0},
+    {"LowestByOne", '/', lowest, 1, 72, lowest},
+    {"LowestByHighest", '/', lowest, highest, 72, -1},
+    {"LowestByMinusOneWraps", '/', lowest, -1, 72, lowest},
+    {"RemainderNegativeByPositive", '%', -7, 2, 76, -1},
+    {"RemainderPositiveByNegative", '%', 7, -2, 76, 1},
+    {"RemainderNegativeByNegative", '%', -7, -2, 76, -1},
+    {"RemainderLowestByThree", '%', lowest, 3, 76, -2},
+    {"RemainderLowestByMinusOne", '%', lowest, -1, 76, 0},
+    {"RemainderByMinusOne", '%', 5, -1, 76, 0},
+    {"RemainderHighestByLowest", '%', highest, lowest, 76, highest},
+};
+INSTANTIATE_TEST_SUITE_P(DivisionTruncatesTowardZero, CalculatorTable,
+                         testing::ValuesIn(divisionCases), caseName);
 
-INSTANTIATE_TEST_SUITE_P(DivisionByZero, CalculatorTable,
-                         testing::Values(Evaluation{'/', 7, 0, 72, 0, "Division durch Null\n"},
-                                         Evaluation{'/', lowest, 0, 72, 0, "Division durch Null\n"},
-                                         Evaluation{'%', 7, 0, 76, 0, "Division durch Null\n"},
-                                         Evaluation{'%', 0, 0, 76, 0, "Division durch Null\n"}));
+const Evaluation divisionByZeroCases[] = {
+    {"QuotientOfSeven", '/', 7, 0, 72, 0, "Division durch Null\n"},
+    {"QuotientOfLowest", '/', lowest, 0, 72, 0, "Division durch Null\n"},
+    {"RemainderOfSeven", '%', 7, 0, 76, 0, "Division durch Null\n"},
+    {"RemainderOfZero", '%', 0, 0, 76, 0, "Division durch Null\n"},
+};
+INSTANTIATE_TEST_SUITE_P(DivisionByZero, CalculatorTable, testing::ValuesIn(divisionByZeroCases),
+                         caseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    NotUnderstood, CalculatorTable,
-    testing::Values(Evaluation{'?', 3, 4, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{'\xFC', 3, 4, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{' ', 3, 4, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{'\n', 3, 4, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{'.', 3, 5, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{'4', 3, 5, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{'y', 3, 5, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{'\0', 3, 5, 0, 0, " wurde nicht verstanden"},
-                    // Operator bytes with the high bit set: no match after masking it off.
-                    Evaluation{'\xAB', 3, 5, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{'\xAD', 3, 5, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{'\xAA', 3, 5, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{'\xD8', 3, 5, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{'\xF8', 3, 5, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{'\xAF', 3, 5, 0, 0, " wurde nicht verstanden"},
-                    Evaluation{'\xA5', 3, 5, 0, 0, " wurde nicht verstanden"}));
+const Evaluation notUnderstoodCases[] = {
+    {"QuestionMark", '?', 3, 4, 0, 0, " wurde nicht verstanden"},
+    {"ByteFC", '\xFC', 3, 4, 0, 0, " wurde nicht verstanden"},
+    {"Blank", ' ', 3, 4, 0, 0, " wurde nicht verstanden"},
+    {"LineEnd", '\n', 3, 4, 0, 0, " wurde nicht verstanden"},
+    {"FullStop", '.', 3, 5, 0, 0, " wurde nicht verstanden"},
+    {"Digit", '4', 3, 5, 0, 0, " wurde nicht verstanden"},
+    {"LetterY", 'y', 3, 5, 0, 0, " wurde nicht verstanden"},
+    {"NulByte", '\0', 3, 5, 0, 0, " wurde nicht verstanden"},
+    // Operator bytes with the high bit set: no match after masking it off.
+    {"ByteABIsPlusWithHighBit", '\xAB', 3, 5, 0, 0, " wurde nicht verstanden"},
+    {"ByteADIsMinusWithHighBit", '\xAD', 3, 5, 0, 0, " wurde nicht verstanden"},
+    {"ByteAAIsStarWithHighBit", '\xAA', 3, 5, 0, 0, " wurde nicht verstanden"},
+    {"ByteD8IsUpperXWithHighBit", '\xD8', 3, 5, 0, 0, " wurde nicht verstanden"},
+    {"ByteF8IsLowerXWithHighBit", '\xF8', 3, 5, 0, 0, " wurde nicht verstanden"},
+    {"ByteAFIsSlashWithHighBit", '\xAF', 3, 5, 0, 0, " wurde nicht verstanden"},
+    {"ByteA5IsPercentWithHighBit", '\xA5', 3, 5, 0, 0, " wurde nicht verstanden"},
+};
+INSTANTIATE_TEST_SUITE_P(NotUnderstood, CalculatorTable, testing::ValuesIn(notUnderstoodCases),
+                         caseName);
 
 } // namespace
