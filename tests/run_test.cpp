@@ -67,10 +67,18 @@ std::string notUnderstood(char op, std::int32_t wert1, std::int32_t wert2)
     return traceLine(54, op, wert1, wert2) + " wurde nicht verstanden";
 }
 
+// What the program does at the pause, after the closing prompt.
+enum class Pause {
+    waits, // the input stays open; it waits until Enter is typed
+    endsAtOnce, // the input stays open, but it ends without waiting
+    inputEnded, // the input ends after the typed bytes: that is part of the case
+};
+
 struct RunCase {
     std::string name;
     std::string input;
     std::string evaluation; // everything between the prompt and the closing prompt
+    Pause pause;
 };
 
 void PrintTo(const RunCase& c, std::ostream* os)
@@ -101,142 +109,116 @@ FinishedRun runWithInput(std::string_view input, const ChildOptions& options = {
     return {program.output(), program.error(), status};
 }
 
-// The input ends after the typed bytes, so the pause never waits.
+// The whole output, byte for byte, the pause, and the exit status. The
+// input stays open unless its end is part of the case, so each case also
+// shows whether the program waits for Enter.
 class ReadingRules : public testing::TestWithParam<RunCase> {};
 
-TEST_P(ReadingRules, WholeOutputAndExitStatus)
+TEST_P(ReadingRules, WholeOutputPauseAndExitStatus)
 {
     const RunCase& c = GetParam();
-    const FinishedRun run = runWithInput(withLineEnds(c.input));
-    EXPECT_EQ(run.output, expectedOutput(c.evaluation));
-    EXPECT_EQ(run.error, "");
-    EXPECT_EQ(run.status, 0);
-}
-
-const RunCase readingCases[] = {
-    // White space between and around the items.
-    {"NoBlanks", "12*3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n"},
-    {"Blanks", "12 * 3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n"},
-    {"ThreeLines", "12\n*\n3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n"},
-    {"AllSixWhiteSpaceBytes", " \t\v\f\r\n12 \t\v\f\r\n* \t\v\f\r\n3\n",
-     traces(68, '*', 12, 3) + "12 * 3 = 36\n"},
-    {"NoBreakSpaceIsNoWhiteSpace",
-     "\xA0"
-     "12 * 3\n",
-     notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
-    {"NextLineByteIsNoWhiteSpace", "12 \x85 3\n", notUnderstood('\x85', 12, 3) + "12 \x85 3 = 0\n"},
-
-    // Signs, leading zeros, what ends a number.
-    {"PlusSignAndLeadingZeros", "+007 - 2\n", traces(62, '-', 7, 2) + "7 - 2 = 5\n"},
-    {"SignedSecondNumber", "5--3\n", traces(62, '-', 5, -3) + "5 - -3 = 8\n"},
-    {"PlusThenPlusSign", "5 ++3\n", traces(59, '+', 5, 3) + "5 + 3 = 8\n"},
-    {"ManyLeadingZeros", std::string(100, '0') + "42 + " + std::string(30, '0') + "\n",
-     traces(59, '+', 42, 0) + "42 + 0 = 42\n"},
-    {"FullStopEndsNumber", "3.5 + 2\n", notUnderstood('.', 3, 5) + "3 . 5 = 0\n"},
-    {"NoDigitGrouping", "1.234 + 1\n", notUnderstood('.', 1, 234) + "1 . 234 = 0\n"},
-    {"NoBasePrefix", "0x1A\n", traces(68, 'x', 0, 1) + "0 x 1 = 0\n"},
-    {"DigitAsOperator", "3 4 5\n", notUnderstood('4', 3, 5) + "3 4 5 = 0\n"},
-    {"LetterAsOperator", "3 X 5\n", traces(68, 'X', 3, 5) + "3 X 5 = 15\n"},
-    {"ByteFCAsOperator", "3 \xFC 4\n", notUnderstood('\xFC', 3, 4) + "3 \xFC 4 = 0\n"},
-    {"QuestionMark", "3 ? 4\n", notUnderstood('?', 3, 4) + "3 ? 4 = 0\n"},
-    {"LargeNumbersUngrouped", "1000000 * 1000\n",
-     traces(68, '*', 1000000, 1000) + "1000000 * 1000 = 1000000000\n"},
-
-    // The range, its ends and beyond.
-    {"LowestIsInRange", "-2147483648 - 1\n",
-     traces(62, '-', -2147483648, 1) + "-2147483648 - 1 = 2147483647\n"},
-    {"HighestPlusOne", "2147483647+1\n",
-     traces(59, '+', 2147483647, 1) + "2147483647 + 1 = -2147483648\n"},
-    {"FirstAboveRange", "2147483648 + 1\n",
-     notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n"},
-    {"FirstBelowRange", "-2147483649 + 1\n",
-     notUnderstood('?', -2147483648, 0) + "-2147483648 ? 0 = 0\n"},
-    {"FirstFarAboveRange", "99999999999999999999999999 + 1\n",
-     notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n"},
-    {"SecondAboveRange", "1 + 4294967296\n",
-     traces(59, '+', 1, 2147483647) + "1 + 2147483647 = -2147483648\n"},
-    {"SecondBelowRange", "1 - -99999999999\n",
-     traces(62, '-', 1, -2147483648) + "1 - -2147483648 = -2147483647\n"},
-
-    // Failed numbers: 0, and nothing more is read.
-    {"SignThenBlank", "- 5 + 1\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
-    {"FirstIsLetter", "abc\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
-    {"TwoSigns", "+-3 + 1\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
-    {"SecondIsLetter", "3 + x\n", traces(59, '+', 3, 0) + "3 + 0 = 3\n"},
-    {"SecondIsSignThenLetter", "3 * -y\n", traces(68, '*', 3, 0) + "3 * 0 = 0\n"},
-
-    // The input ends before an item, or right after the last digit.
-    {"EndsAtOnce", "", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
-    {"EndsAfterWhiteSpace", " \n\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
-    {"EndsAfterSign", "-", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n"},
-    {"EndsBeforeOperator", "3\n", notUnderstood('?', 3, 0) + "3 ? 0 = 0\n"},
-    {"EndsBeforeSecond", "3 +\n", traces(59, '+', 3, 0) + "3 + 0 = 3\n"},
-    {"EndsAfterSecondSign", "3 + -", traces(59, '+', 3, 0) + "3 + 0 = 3\n"},
-    {"EndsAfterLastDigit", "3 + 4", traces(59, '+', 3, 4) + "3 + 4 = 7\n"},
-
-    // Division by zero is reported and gives 0.
-    {"DivisionByZero", "7 / 0\n", traces(72, '/', 7, 0) + "Division durch Null\n7 / 0 = 0\n"},
-    {"RemainderByZero", "7 % 0\n", traces(76, '%', 7, 0) + "Division durch Null\n7 % 0 = 0\n"},
-    {"LowestByMinusOne", "-2147483648 / -1\n",
-     traces(72, '/', -2147483648, -1) + "-2147483648 / -1 = -2147483648\n"},
-    {"NegativeQuotient", "-7 / 2\n", traces(72, '/', -7, 2) + "-7 / 2 = -3\n"},
-    {"NegativeRemainder", "-7 % 2\n", traces(76, '%', -7, 2) + "-7 % 2 = -1\n"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Input, ReadingRules, testing::ValuesIn(readingCases), caseName<RunCase>);
-
-struct PauseCase {
-    std::string name;
-    std::string input;
-    std::string evaluation;
-    bool waitsForEnter;
-};
-
-void PrintTo(const PauseCase& c, std::ostream* os)
-{
-    *os << testing::PrintToString(c.input);
-}
-
-// The input stays open: the program either waits for Enter or ends by itself.
-class Pause : public testing::TestWithParam<PauseCase> {};
-
-TEST_P(Pause, WaitsForEnterOrEndsAtOnce)
-{
-    const PauseCase& c = GetParam();
     const std::string expected = expectedOutput(c.evaluation);
     ChildProcess program(calculatorCommand);
     program.write(withLineEnds(c.input));
+    if (c.pause == Pause::inputEnded)
+        program.closeInput();
     program.readOutput(expected.size(), exitTimeout);
     EXPECT_EQ(program.output(), expected);
 
-    if (c.waitsForEnter) {
+    if (c.pause == Pause::waits) {
         ASSERT_TRUE(program.runningAfter(gracePeriod)) << "ended without waiting for Enter";
         program.write(withLineEnds("\n"));
     }
     EXPECT_EQ(program.waitForExit(exitTimeout), 0);
     program.readToEnd(exitTimeout);
     EXPECT_EQ(program.output(), expected);
+    EXPECT_EQ(program.error(), "");
 }
 
-const std::string twelveThree = traces(68, '*', 12, 3) + "12 * 3 = 36\n";
 const std::string onePlusTwo = traces(59, '+', 1, 2) + "1 + 2 = 3\n";
 
-const PauseCase pauseCases[] = {
-    {"OrdinaryInput", "12 * 3\n", twelveThree, true},
-    {"ThreeLines", "12\n*\n3\n", twelveThree, true},
-    {"NineBlanksBeforeEnter", "1 + 2" + std::string(9, ' ') + "\n", onePlusTwo, true},
-    {"TenBlanksBeforeEnter", "1 + 2" + std::string(10, ' ') + "\n", onePlusTwo, false},
-    {"ElevenCharactersAfterSecond", "1 + 2" + std::string(10, ' ') + "a\n", onePlusTwo, false},
-    {"ThirteenCharactersAfterSecond", "1 + 2" + std::string(12, ' ') + "a\n", onePlusTwo, false},
-    {"RestOfLineDiscarded", "3.5 + 2\n", notUnderstood('.', 3, 5) + "3 . 5 = 0\n", true},
-    {"LetterAfterHexDigits", "0x1A\n", traces(68, 'x', 0, 1) + "0 x 1 = 0\n", true},
+const RunCase readingCases[] = {
+    // White space between and around the items.
+    {"NoBlanks", "12*3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
+    {"Blanks", "12 * 3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
+    {"ThreeLines", "12\n*\n3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
+    {"AllSixWhiteSpaceBytes", " \t\v\f\r\n12 \t\v\f\r\n* \t\v\f\r\n3\n",
+     traces(68, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
+    {"NoBreakSpaceIsNoWhiteSpace", "\xA0 12 * 3\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n",
+     Pause::endsAtOnce},
+    {"NextLineByteIsNoWhiteSpace", "12 \x85 3\n", notUnderstood('\x85', 12, 3) + "12 \x85 3 = 0\n",
+     Pause::waits},
+
+    // Signs, leading zeros, what ends a number.
+    {"PlusSignAndLeadingZeros", "+007 - 2\n", traces(62, '-', 7, 2) + "7 - 2 = 5\n", Pause::waits},
+    {"SignedSecondNumber", "5--3\n", traces(62, '-', 5, -3) + "5 - -3 = 8\n", Pause::waits},
+    {"PlusThenPlusSign", "5 ++3\n", traces(59, '+', 5, 3) + "5 + 3 = 8\n", Pause::waits},
+    {"ManyLeadingZeros", std::string(100, '0') + "42 + " + std::string(30, '0') + "\n",
+     traces(59, '+', 42, 0) + "42 + 0 = 42\n", Pause::waits},
+    {"FullStopEndsNumber", "3.5 + 2\n", notUnderstood('.', 3, 5) + "3 . 5 = 0\n", Pause::waits},
+    {"NoDigitGrouping", "1.234 + 1\n", notUnderstood('.', 1, 234) + "1 . 234 = 0\n", Pause::waits},
+    {"NoBasePrefix", "0x1A\n", traces(68, 'x', 0, 1) + "0 x 1 = 0\n", Pause::waits},
+    {"DigitAsOperator", "3 4 5\n", notUnderstood('4', 3, 5) + "3 4 5 = 0\n", Pause::waits},
+    {"LetterAsOperator", "3 X 5\n", traces(68, 'X', 3, 5) + "3 X 5 = 15\n", Pause::waits},
+    {"ByteFCAsOperator", "3 \xFC 4\n", notUnderstood('\xFC', 3, 4) + "3 \xFC 4 = 0\n",
+     Pause::waits},
+    {"QuestionMark", "3 ? 4\n", notUnderstood('?', 3, 4) + "3 ? 4 = 0\n", Pause::waits},
+    {"LargeNumbersUngrouped", "1000000 * 1000\n",
+     traces(68, '*', 1000000, 1000) + "1000000 * 1000 = 1000000000\n", Pause::waits},
+
+    // The range, its ends and beyond.
+    {"LowestIsInRange", "-2147483648 - 1\n",
+     traces(62, '-', -2147483648, 1) + "-2147483648 - 1 = 2147483647\n", Pause::waits},
+    {"HighestPlusOne", "2147483647+1\n",
+     traces(59, '+', 2147483647, 1) + "2147483647 + 1 = -2147483648\n", Pause::waits},
     {"FirstAboveRange", "2147483648 + 1\n",
-     notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n", false},
-    {"SignThenBlank", "- 5 + 1\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", false},
-    {"SecondIsLetter", "3 + x\n", traces(59, '+', 3, 0) + "3 + 0 = 3\n", false},
+     notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n", Pause::endsAtOnce},
+    {"FirstBelowRange", "-2147483649 + 1\n",
+     notUnderstood('?', -2147483648, 0) + "-2147483648 ? 0 = 0\n", Pause::endsAtOnce},
+    {"FirstFarAboveRange", "99999999999999999999999999 + 1\n",
+     notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n", Pause::endsAtOnce},
+    {"SecondAboveRange", "1 + 4294967296\n",
+     traces(59, '+', 1, 2147483647) + "1 + 2147483647 = -2147483648\n", Pause::endsAtOnce},
+    {"SecondBelowRange", "1 - -99999999999\n",
+     traces(62, '-', 1, -2147483648) + "1 - -2147483648 = -2147483647\n", Pause::endsAtOnce},
+
+    // Failed numbers: 0, and nothing more is read.
+    {"SignThenBlank", "- 5 + 1\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", Pause::endsAtOnce},
+    {"FirstIsLetter", "abc\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", Pause::endsAtOnce},
+    {"TwoSigns", "+-3 + 1\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", Pause::endsAtOnce},
+    {"SecondIsLetter", "3 + x\n", traces(59, '+', 3, 0) + "3 + 0 = 3\n", Pause::endsAtOnce},
+    {"SecondIsSignThenLetter", "3 * -y\n", traces(68, '*', 3, 0) + "3 * 0 = 0\n",
+     Pause::endsAtOnce},
+
+    // The input ends before an item, or right after the last digit.
+    {"EndsAtOnce", "", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", Pause::inputEnded},
+    {"EndsAfterWhiteSpace", " \n\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", Pause::inputEnded},
+    {"EndsAfterSign", "-", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", Pause::inputEnded},
+    {"EndsBeforeOperator", "3\n", notUnderstood('?', 3, 0) + "3 ? 0 = 0\n", Pause::inputEnded},
+    {"EndsBeforeSecond", "3 +\n", traces(59, '+', 3, 0) + "3 + 0 = 3\n", Pause::inputEnded},
+    {"EndsAfterSecondSign", "3 + -", traces(59, '+', 3, 0) + "3 + 0 = 3\n", Pause::inputEnded},
+    {"EndsAfterLastDigit", "3 + 4", traces(59, '+', 3, 4) + "3 + 4 = 7\n", Pause::inputEnded},
+
+    // The pause discards at most 10 characters of the line, its end included.
+    {"NineBlanksBeforeEnter", "1 + 2" + std::string(9, ' ') + "\n", onePlusTwo, Pause::waits},
+    {"TenBlanksBeforeEnter", "1 + 2" + std::string(10, ' ') + "\n", onePlusTwo, Pause::endsAtOnce},
+    {"ElevenCharactersAfterSecond", "1 + 2" + std::string(10, ' ') + "a\n", onePlusTwo,
+     Pause::endsAtOnce},
+    {"ThirteenCharactersAfterSecond", "1 + 2" + std::string(12, ' ') + "a\n", onePlusTwo,
+     Pause::endsAtOnce},
+
+    // Division by zero is reported and gives 0.
+    {"DivisionByZero", "7 / 0\n", traces(72, '/', 7, 0) + "Division durch Null\n7 / 0 = 0\n",
+     Pause::waits},
+    {"RemainderByZero", "7 % 0\n", traces(76, '%', 7, 0) + "Division durch Null\n7 % 0 = 0\n",
+     Pause::waits},
+    {"LowestByMinusOne", "-2147483648 / -1\n",
+     traces(72, '/', -2147483648, -1) + "-2147483648 / -1 = -2147483648\n", Pause::waits},
+    {"NegativeQuotient", "-7 / 2\n", traces(72, '/', -7, 2) + "-7 / 2 = -3\n", Pause::waits},
+    {"NegativeRemainder", "-7 % 2\n", traces(76, '%', -7, 2) + "-7 % 2 = -1\n", Pause::waits},
 };
 
-INSTANTIATE_TEST_SUITE_P(Input, Pause, testing::ValuesIn(pauseCases), caseName<PauseCase>);
+INSTANTIATE_TEST_SUITE_P(Input, ReadingRules, testing::ValuesIn(readingCases), caseName<RunCase>);
 
 // Long input before the expression is read through without being kept:
 // the result is the same, and the memory the program needs does not grow
