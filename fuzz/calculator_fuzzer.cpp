@@ -3,12 +3,11 @@
 // those of the reference.
 
 #include "calculator.h"
+#include "captured_streams.h"
 #include "reference.h"
 
 #include <cstdint>
 #include <cstring>
-#include <iostream>
-#include <sstream>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -20,15 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&wert1, data + 1, sizeof wert1);
     std::memcpy(&wert2, data + 5, sizeof wert2);
 
-    std::ostringstream captured;
-    std::streambuf* const saved = std::cout.rdbuf(captured.rdbuf());
+    CapturedOutput captured;
     const std::int32_t result = calculator(op, wert1, wert2);
-    std::cout.rdbuf(saved);
+    captured.finish();
 
     const ReferenceEvaluation expected = referenceEvaluation(op, wert1, wert2);
     if (result != expected.result)
         violated("result differs from the 32-bit result");
-    if (captured.str() != expected.output)
+    if (captured.text() != expected.output)
         violated("output differs from the reference");
     return 0;
 }

@@ -103,12 +103,12 @@ else()
 
     # dpkg-shlibdeps works out the dependencies of a dynamic executable, but
     # only from the libraries installed for the machine it runs on; a cross
-    # build names the libraries every C++ program needs.
+    # build names the one library the program needs, the C library.
     if(CALCULATOR_LINKED_STATICALLY)
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
     elseif(CMAKE_CROSSCOMPILING)
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-        set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6")
+        set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
     else()
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     endif()

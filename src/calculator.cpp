@@ -1,8 +1,9 @@
 #include "calculator.h"
 
+#include "console_output.h"
+
 #include <array>
 #include <cstdint>
-#include <iostream>
 #include <limits>
 #include <string_view>
 
@@ -43,7 +44,8 @@ std::int32_t product(std::int32_t a, std::int32_t b)
 // than the process being killed by the processor's trap.
 std::int32_t reportDivisionByZero()
 {
-    std::cout << "Division durch Null" << std::endl;
+    writeText("Division durch Null\n");
+    flushOutput();
     return 0;
 }
 
@@ -90,8 +92,16 @@ constexpr std::array operatorTable{
 
 void printErr(std::int32_t traceNumber, char op, std::int32_t operand1, std::int32_t operand2)
 {
-    std::cout << "In Zeile " << traceNumber << ": '" << op << "' operand 1 = " << operand1
-              << " and operand 2 = " << operand2 << std::endl;
+    writeText("In Zeile ");
+    writeNumber(traceNumber);
+    writeText(": '");
+    writeByte(op);
+    writeText("' operand 1 = ");
+    writeNumber(operand1);
+    writeText(" and operand 2 = ");
+    writeNumber(operand2);
+    writeText("\n");
+    flushOutput();
 }
 
 std::int32_t calculator(char op, std::int32_t wert1, std::int32_t wert2)
@@ -103,6 +113,7 @@ std::int32_t calculator(char op, std::int32_t wert1, std::int32_t wert2)
             return row.operation(wert1, wert2);
         }
     }
-    std::cout << " wurde nicht verstanden";
+    // No line end and no flush: the message leaves with the result line.
+    writeText(" wurde nicht verstanden");
     return 0;
 }

@@ -4,13 +4,9 @@
 
 #include "console_dialogue.h"
 
-#include <iostream>
-
 int main()
 {
-    // The standard streams get buffers of their own instead of going through
-    // C stdio: output then leaves the process only where it is flushed.
-    std::ios::sync_with_stdio(false);
+    setUpConsoleStreams();
     runConsoleDialogue();
     return endConsoleRun();
 }

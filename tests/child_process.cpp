@@ -69,7 +69,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     if (options.terminal) {
-        startOnTerminal(argv.data());
+        startOnTerminal(argv.data(), options.environment);
         return;
     }
 
@@ -124,7 +124,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
     close(err.writeEnd);
 }
 
-void ChildProcess::startOnTerminal(char** argv)
+void ChildProcess::startOnTerminal(char** argv, const std::vector<std::string>& environment)
 {
     const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
@@ -136,6 +136,8 @@ void ChildProcess::startOnTerminal(char** argv)
         throwSystemError("fork");
     if (pid_ == 0) {
         signal(SIGPIPE, SIG_DFL);
+        for (const std::string& entry : environment)
+            putenv(const_cast<char*>(entry.c_str()));
         // A new session's first terminal becomes its controlling terminal.
         if (setsid() < 0)
             _exit(126);

@@ -64,7 +64,7 @@ public:
     long peakResidentKiB() const { return peakResidentKiB_; }
 
 private:
-    void startOnTerminal(char** argv);
+    void startOnTerminal(char** argv, const std::vector<std::string>& environment);
     bool readAvailable(std::chrono::milliseconds timeout);
 
     pid_t pid_ = -1;

@@ -3,15 +3,14 @@
 // returned result.
 
 #include "calculator.h"
-#include "captured_output.h"
+#include "captured_streams.h"
 #include "expected_output.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <iostream>
 #include <limits>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +41,7 @@ TEST(PrintErr, WritesTheLineExactly)
     for (const Case& c : cases) {
         CapturedOutput out;
         printErr(c.traceNumber, c.op, c.operand1, c.operand2);
+        out.finish();
         EXPECT_EQ(out.text(), c.line);
     }
 }
@@ -97,6 +97,7 @@ TEST_P(CalculatorTable, WritesTracesAndReturnsResult)
 
     CapturedOutput out;
     const std::int32_t result = calculator(e.op, e.wert1, e.wert2);
+    out.finish();
     EXPECT_EQ(result, e.result);
     EXPECT_EQ(out.text(), expected);
     EXPECT_EQ(out.flushes(), expectedFlushes);

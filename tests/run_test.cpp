@@ -21,6 +21,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,6 +175,10 @@ const RunCase readingCases[] = {
     {"FirstAboveRange", "2147483648 + 1\n",
      notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n", Pause::endsAtOnce},
     {"FirstBelowRange", "-2147483649 + 1\n",
+     notUnderstood('?', -2147483648, 0) + "-2147483648 ? 0 = 0\n", Pause::endsAtOnce},
+    {"HighestThenADigit", "21474836470 + 1\n",
+     notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n", Pause::endsAtOnce},
+    {"LowestThenADigit", "-21474836480 + 1\n",
      notUnderstood('?', -2147483648, 0) + "-2147483648 ? 0 = 0\n", Pause::endsAtOnce},
     {"FirstFarAboveRange", "99999999999999999999999999 + 1\n",
      notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n", Pause::endsAtOnce},
@@ -330,39 +335,134 @@ TEST(WriteError, ClosedOutputGivesStatusOneAndOneLine)
     EXPECT_EQ(run.status, 1);
 }
 
+// strace is needed to make a system call fail, or to watch the calls. CI
+// installs it; elsewhere its tests are skipped.
+bool straceUsable()
+{
+    if (std::system("strace -V >/dev/null 2>&1") == 0)
+        return true;
+    if (std::getenv("CI") != nullptr)
+        ADD_FAILURE() << "strace is not installed; .ci/run installs it";
+    return false;
+}
+
+// A temporary file, removed with its object.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string_view contents = "")
+    {
+        const int fd = mkstemp(path_.data());
+        if (fd < 0)
+            throw std::runtime_error("mkstemp");
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        close(fd);
+        if (written != static_cast<ssize_t>(contents.size()))
+            throw std::runtime_error("write");
+    }
+    ~TemporaryFile() { std::remove(path_.c_str()); }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string contents() const
+    {
+        std::ifstream file(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+private:
+    std::string path_ = "/tmp/calculator-test-XXXXXX";
+};
+
+std::vector<std::string> underStrace(std::vector<std::string> straceArguments)
+{
+    std::vector<std::string> command{"strace", "-qq"};
+    command.insert(command.end(), straceArguments.begin(), straceArguments.end());
+    command.insert(command.end(), calculatorCommand.begin(), calculatorCommand.end());
+    return command;
+}
+
+// A read error after the input's first bytes, as a disk or a terminal that
+// hangs up gives it: the digits before it count, as at the end of the
+// input, and the error is reported. strace fails the second read of the
+// input file.
+TEST(ReadErrorInTheMiddle, DigitsBeforeTheErrorCount)
+{
+    if (!straceUsable())
+        GTEST_SKIP() << "strace is not installed";
+    const TemporaryFile input("12 * 3");
+    ChildProcess program(
+        underStrace({"-o", "/dev/null", "-P", input.path(), "-e", "trace=read", "-e",
+                     "inject=read:error=EIO:when=2"}),
+        {.environment = {"ASAN_OPTIONS=detect_leaks=0"}, .stdinPath = input.path()});
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.waitForExit(exitTimeout), 1);
+    EXPECT_EQ(program.output(), expectedOutput(traces(68, '*', 12, 3) + "12 * 3 = 36\n"));
+    EXPECT_EQ(program.error(), readErrorLine);
+}
+
+// Output leaves the process only where it is flushed: one write for the
+// prompt, each trace line, the result line and the closing prompt, on a
+// pipe and on a terminal alike.
+std::vector<std::string> writesToStandardOutput(const std::string& straceLog)
+{
+    std::vector<std::string> writes;
+    std::ifstream log(straceLog);
+    std::string line;
+    while (std::getline(log, line)) {
+        const std::string start = "write(1, \"";
+        if (!line.starts_with(start))
+            continue;
+        const std::size_t end = line.find("\", ", start.size());
+        std::string bytes;
+        // Every byte is written as \\xNN (strace -xx).
+        for (std::size_t i = start.size(); i + 4 <= end; i += 4)
+            bytes += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
+        writes.push_back(bytes);
+    }
+    return writes;
+}
+
+TEST(Writes, OnePerFlushPointOnAPipeAndOnATerminal)
+{
+    if (!straceUsable())
+        GTEST_SKIP() << "strace is not installed";
+    const std::vector<std::string> expected{std::string(promptText), traceLine(54, '*', 12, 3),
+                                            traceLine(68, '*', 12, 3), "12 * 3 = 36\n",
+                                            std::string(closingPrompt)};
+    for (const bool terminal : {false, true}) {
+        SCOPED_TRACE(terminal ? "terminal" : "pipe");
+        const TemporaryFile log;
+        ChildProcess program(
+            underStrace({"-o", log.path(), "-e", "trace=write", "-xx", "-s", "4096"}),
+            {.environment = {"ASAN_OPTIONS=detect_leaks=0"}, .terminal = terminal});
+        program.write(terminal ? "12 * 3\r\r" : "12 * 3\n\n");
+        EXPECT_EQ(program.waitForExit(exitTimeout), 0);
+        EXPECT_EQ(writesToStandardOutput(log.path()), expected);
+    }
+}
+
 // Some file systems report a write error only when the file is closed. The
 // program closes its standard output and checks; strace makes that close
 // fail, and only that one: it injects the error into close() calls on the
 // file that is standard output.
 TEST(WriteError, FailedCloseGivesStatusOneAndOneLine)
 {
-    if (std::system("strace -V >/dev/null 2>&1") != 0) {
-        if (std::getenv("CI") != nullptr)
-            FAIL() << "strace is not installed; .ci/run installs it";
+    if (!straceUsable())
         GTEST_SKIP() << "strace is not installed";
-    }
-    char path[] = "/tmp/calculator-close-XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
-
-    std::vector<std::string> command{
-        "strace", "-qq", "-o",          "/dev/null", "-P",
-        path,     "-e",  "trace=close", "-e",        "inject=close:error=EIO"};
-    command.insert(command.end(), calculatorCommand.begin(), calculatorCommand.end());
+    const TemporaryFile output;
     // LeakSanitizer cannot run under a tracer; the sanitizer build's other
     // checks still do.
-    ChildProcess program(command,
-                         {.environment = {"ASAN_OPTIONS=detect_leaks=0"}, .stdoutPath = path});
+    ChildProcess program(
+        underStrace({"-o", "/dev/null", "-P", output.path(), "-e", "trace=close", "-e",
+                     "inject=close:error=EIO"}),
+        {.environment = {"ASAN_OPTIONS=detect_leaks=0"}, .stdoutPath = output.path()});
     program.write("1 + 2\n\n");
     program.closeInput();
     program.readToEnd(exitTimeout);
     const std::optional<int> status = program.waitForExit(exitTimeout);
-    std::ifstream written(path, std::ios::binary);
-    const std::string output{std::istreambuf_iterator<char>(written), {}};
-    std::remove(path);
 
-    EXPECT_EQ(output, expectedOutput(traces(59, '+', 1, 2) + "1 + 2 = 3\n"));
+    EXPECT_EQ(output.contents(), expectedOutput(traces(59, '+', 1, 2) + "1 + 2 = 3\n"));
     EXPECT_EQ(program.error(), writeErrorLine);
     EXPECT_EQ(status, 1);
 }
