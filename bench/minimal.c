@@ -20,10 +20,10 @@ static void put(const char* text, size_t length)
 
 int main(void)
 {
-    char input[8192]; /* read as the calculator reads: 8191 at most */
+    char input[8192]; /* read as the calculator reads: 8192 at most */
 
     put(prompt, sizeof prompt - 1);
-    if (read(STDIN_FILENO, input, sizeof input - 1) < 0)
+    if (read(STDIN_FILENO, input, sizeof input) < 0)
         return 1;
     put(entryTrace, sizeof entryTrace - 1);
     put(productTrace, sizeof productTrace - 1);
