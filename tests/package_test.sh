@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds one package from a configured build folder and checks it as its
 # user gets it: unpacked, its program run on one expression, its manual
-# pages rendered without warnings, its notices present.
+# pages rendered without warnings (groff, mandoc) and with the program's
+# texts whole, its notices present.
 #   deb: the .deb, checked by lintian, with no error and no warning allowed;
 #        copyright and changelog.gz under /usr/share/doc/calculator.
 #   tgz: the portable tarball, with a static executable and LICENSE.
@@ -67,9 +68,35 @@ printf '12 * 3\n\n' | "$root/bin/calculator" >"$work/output" || status=$?
 [ "$status" -eq 0 ] || fail "installed calculator exited with $status"
 cmp "$expected" "$work/output" || fail "installed calculator wrote other bytes"
 
+# The program's texts that the pages quote: a user copies or searches for
+# them, so each must stand whole on one line, unhyphenated, at the widths
+# of a usual terminal. (groff writes a minus sign for \-.)
+texts=(
+    "Geben Sie 'wert1 op wert2'"
+    "ein, mit op gleich +, -, *, / oder %:"
+    "Eingabetaste für Weiter..."
+    "wurde nicht verstanden"
+    "Division durch Null"
+    "calculator: Eingabe konnte nicht gelesen werden"
+    "calculator: Ausgabe konnte nicht geschrieben werden"
+)
 for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
     [ -f "$root/share/$page" ] || fail "no manual page share/$page"
-    gzip -dc "$root/share/$page" | groff -man -Tutf8 -ww -z 2>"$work/warnings"
+    gzip -dc "$root/share/$page" >"$work/page"
+    groff -man -Tutf8 -ww -z "$work/page" 2>"$work/warnings"
     [ ! -s "$work/warnings" ] || { cat "$work/warnings"; fail "share/$page renders with warnings"; }
+    mandoc -Tlint "$work/page" >"$work/lint" 2>&1 || { cat "$work/lint"; fail "mandoc -Tlint: share/$page"; }
+    for columns in 78 80; do
+        groff -man -Tutf8 -rLL="${columns}n" -P-cbou "$work/page" 2>/dev/null |
+            sed 's/\xe2\x88\x92/-/g' >"$work/rendered"
+        for text in "${texts[@]}"; do
+            grep -qF -- "$text" "$work/rendered" ||
+                fail "share/$page at $columns columns: \"$text\" is not on one line"
+        done
+        # groff's hyphenation patterns are English: the German page has none.
+        if [[ $page == man/de/* ]] && grep -q $'[[:alpha:]]\xe2\x80\x90$' "$work/rendered"; then
+            fail "share/$page at $columns columns: a word is hyphenated"
+        fi
+    done
 done
 echo "package ok: ${package##*/}"
