@@ -7,6 +7,7 @@
 #   notices   LICENSE                             .tar.gz and .zip
 #   debian    copyright and changelog.gz          .deb, as Debian policy asks
 # packaging/CPackPerGenerator.cmake picks the components for each generator.
+# `cmake --install` installs all but debian: LICENSE is the one licence file.
 
 set(CALCULATOR_MAINTAINER "The calculator authors <calculator@example.org>"
     CACHE STRING "Maintainer named in the .deb: a name and a mail address")
@@ -37,7 +38,8 @@ if(NOT WIN32)
         "Copyright: 2026 The calculator authors\n"
         "License: Expat\n"
         " ${permission}\n")
-    install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian)
+    install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian
+        EXCLUDE_FROM_ALL)
 
     find_program(GZIP_COMMAND gzip)
     if(GZIP_COMMAND)
@@ -48,7 +50,8 @@ if(NOT WIN32)
             DEPENDS ${changelog}
             COMMENT "Compressing the changelog")
         add_custom_target(compressed_changelog ALL DEPENDS ${changelog}.gz)
-        install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian)
+        install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian
+            EXCLUDE_FROM_ALL)
     endif()
 endif()
 
