@@ -2,6 +2,19 @@
 # package (see CPackSettings.cmake).
 if(CPACK_GENERATOR STREQUAL "DEB")
     set(CPACK_COMPONENTS_ALL program manual debian)
+    # Without these CPack stops with a message naming no package, or makes a
+    # .deb without its dependencies.
+    set(needed file)
+    if(CPACK_DEBIAN_PACKAGE_SHLIBDEPS)
+        list(APPEND needed dpkg-shlibdeps)
+    endif()
+    foreach(program IN LISTS needed)
+        find_program(CALCULATOR_${program}_COMMAND ${program})
+        if(NOT CALCULATOR_${program}_COMMAND)
+            message(FATAL_ERROR "Making the .deb needs ${program}: on Debian, "
+                "apt-get install file dpkg-dev")
+        endif()
+    endforeach()
 else()
     set(CPACK_COMPONENTS_ALL program manual notices)
     # Archives unpack into one folder named after the package.
