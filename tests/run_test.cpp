@@ -313,7 +313,7 @@ const ReadErrorCase readErrorCases[] = {
 INSTANTIATE_TEST_SUITE_P(Faults, ReadError, testing::ValuesIn(readErrorCases),
                          caseName<ReadErrorCase>);
 
-TEST(ReadError, AndWriteErrorBothReported)
+TEST(ReadAndWriteError, BothReported)
 {
     const FinishedRun run = runWithInput("", {.stdoutPath = "/dev/full", .stdinPath = "/"});
     EXPECT_EQ(run.error, std::string(readErrorLine) + std::string(writeErrorLine));
@@ -386,7 +386,7 @@ std::vector<std::string> underStrace(std::vector<std::string> straceArguments)
 // hangs up gives it: the digits before it count, as at the end of the
 // input, and the error is reported. strace fails the second read of the
 // input file.
-TEST(ReadErrorInTheMiddle, DigitsBeforeTheErrorCount)
+TEST(InjectedReadError, DigitsBeforeTheErrorCount)
 {
     if (!straceUsable())
         GTEST_SKIP() << "strace is not installed";
