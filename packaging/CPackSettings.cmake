@@ -41,17 +41,13 @@ if(NOT WIN32)
     install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian
         EXCLUDE_FROM_ALL)
 
-    find_program(GZIP_COMMAND gzip)
-    if(GZIP_COMMAND)
-        set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog)
-        configure_file(${PROJECT_SOURCE_DIR}/CHANGELOG ${changelog} COPYONLY)
-        add_custom_command(OUTPUT ${changelog}.gz
-            COMMAND ${GZIP_COMMAND} -9nkf ${changelog}
-            DEPENDS ${changelog}
-            COMMENT "Compressing the changelog")
-        add_custom_target(compressed_changelog ALL DEPENDS ${changelog}.gz)
-        install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian
-            EXCLUDE_FROM_ALL)
+    set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog)
+    configure_file(${PROJECT_SOURCE_DIR}/CHANGELOG ${changelog} COPYONLY)
+    calculator_gzip(${changelog} compressed_changelog)
+    if(compressed_changelog)
+        add_custom_target(compressed_changelog ALL DEPENDS ${compressed_changelog})
+        install(FILES ${compressed_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR}
+            COMPONENT debian EXCLUDE_FROM_ALL)
     endif()
 endif()
 
