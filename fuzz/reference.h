@@ -32,30 +32,30 @@ inline ReferenceEvaluation referenceEvaluation(char op, std::int32_t a, std::int
 {
     const std::int64_t x = a;
     const std::int64_t y = b;
-    std::string output = traceLine(54, op, a, b);
+    std::string output = traceLine(entryTrace, op, a, b);
     const auto traced = [&](int traceNumber, std::int64_t value) {
         return ReferenceEvaluation{output + traceLine(traceNumber, op, a, b), wrapped(value)};
     };
     const auto divided = [&](int traceNumber, bool quotient) {
         if (y == 0)
             return ReferenceEvaluation{
-                output + traceLine(traceNumber, op, a, b) + "Division durch Null\n", 0};
+                output + traceLine(traceNumber, op, a, b) + std::string(divisionByZeroLine), 0};
         return traced(traceNumber, quotient ? x / y : x % y);
     };
     switch (op) {
     case '+':
-        return traced(59, x + y);
+        return traced(sumTrace, x + y);
     case '-':
-        return traced(62, x - y);
+        return traced(differenceTrace, x - y);
     case '*':
     case 'x':
     case 'X':
-        return traced(68, x * y);
+        return traced(productTrace, x * y);
     case '/':
-        return divided(72, true);
+        return divided(quotientTrace, true);
     case '%':
-        return divided(76, false);
+        return divided(remainderTrace, false);
     default:
-        return {output + " wurde nicht verstanden", 0};
+        return {output + std::string(notUnderstoodText), 0};
     }
 }

@@ -104,10 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Items items = itemsOf(input);
     const ReferenceEvaluation expected = referenceEvaluation(items.op, items.wert1, items.wert2);
-    const std::string resultLine = std::to_string(items.wert1) + ' ' + items.op + ' ' +
-        std::to_string(items.wert2) + " = " + std::to_string(expected.result) + "\n";
     if (output !=
-        std::string(promptText) + expected.output + resultLine + std::string(closingPrompt))
+        std::string(promptText) + expected.output +
+            resultLine(items.wert1, items.op, items.wert2, expected.result) +
+            std::string(closingPrompt))
         violated("output differs from the reference run of the items read from the input");
     return 0;
 }

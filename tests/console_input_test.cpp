@@ -3,6 +3,7 @@
 // is tried, so that no byte can slip into the wrong class.
 
 #include "captured_streams.h"
+#include "case_name.h"
 #include "console_input.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,6 @@ const NumberCase rangeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Input, NumberReaderRange, testing::ValuesIn(rangeCases),
-                         [](const auto& info) { return info.param.name; });
+                         caseName<NumberCase>);
 
 } // namespace

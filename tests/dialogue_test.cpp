@@ -6,6 +6,7 @@
 // it waits for Enter.
 
 #include "captured_streams.h"
+#include "case_name.h"
 #include "console_dialogue.h"
 #include "expected_output.h"
 
@@ -21,9 +22,9 @@ namespace {
 TEST(Dialogue, FlushesAfterPromptEachTraceResultAndClosingPrompt)
 {
     const std::string prompt(promptText);
-    const std::string afterEntryTrace = prompt + traceLine(54, '*', 12, 3);
-    const std::string afterOperatorTrace = afterEntryTrace + traceLine(68, '*', 12, 3);
-    const std::string afterResult = afterOperatorTrace + "12 * 3 = 36\n";
+    const std::string afterEntryTrace = prompt + traceLine(entryTrace, '*', 12, 3);
+    const std::string afterOperatorTrace = afterEntryTrace + traceLine(productTrace, '*', 12, 3);
+    const std::string afterResult = afterOperatorTrace + resultLine(12, '*', 3, 36);
     const std::string afterClosingPrompt = afterResult + std::string(closingPrompt);
 
     const TypedInput input("12 * 3\n\n");
@@ -39,8 +40,9 @@ TEST(Dialogue, FlushesAfterPromptEachTraceResultAndClosingPrompt)
 TEST(Dialogue, NotUnderstoodMessageIsFlushedWithTheResultLine)
 {
     const std::string prompt(promptText);
-    const std::string afterEntryTrace = prompt + traceLine(54, '?', 3, 4);
-    const std::string afterResult = afterEntryTrace + " wurde nicht verstanden3 ? 4 = 0\n";
+    const std::string afterEntryTrace = prompt + traceLine(entryTrace, '?', 3, 4);
+    const std::string afterResult =
+        afterEntryTrace + std::string(notUnderstoodText) + resultLine(3, '?', 4, 0);
     const std::string afterClosingPrompt = afterResult + std::string(closingPrompt);
 
     const TypedInput input("3 ? 4\n\n");
@@ -100,6 +102,6 @@ const ReadErrorAt readErrorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Input, ReadErrorInTheMiddle, testing::ValuesIn(readErrorCases),
-                         [](const auto& info) { return info.param.name; });
+                         caseName<ReadErrorAt>);
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "calculator.h"
 #include "captured_streams.h"
+#include "case_name.h"
 #include "expected_output.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST(PrintErr, WritesTheLineExactly)
 TEST(PrintErr, FlushesTheWholeLineBeforeReturning)
 {
     CapturedOutput out;
-    printErr(54, '+', 1, 2);
+    printErr(entryTrace, '+', 1, 2);
     const std::vector<std::string> expected{"In Zeile 54: '+' operand 1 = 1 and operand 2 = 2\n"};
     EXPECT_EQ(out.flushes(), expected);
 }
@@ -69,12 +70,6 @@ void PrintTo(const Evaluation& e, std::ostream* os)
     *os << e.name;
 }
 
-// Names each case after its name field.
-std::string caseName(const testing::TestParamInfo<Evaluation>& info)
-{
-    return info.param.name;
-}
-
 class CalculatorTable : public testing::TestWithParam<Evaluation> {};
 
 // The trace lines' exact bytes are pinned down by the PrintErr tests above.
@@ -85,7 +80,7 @@ class CalculatorTable : public testing::TestWithParam<Evaluation> {};
 TEST_P(CalculatorTable, WritesTracesAndReturnsResult)
 {
     const Evaluation& e = GetParam();
-    std::string expected = traceLine(54, e.op, e.wert1, e.wert2);
+    std::string expected = traceLine(entryTrace, e.op, e.wert1, e.wert2);
     std::vector<std::string> expectedFlushes{expected};
     if (e.traceNumber != 0) {
         expected += traceLine(e.traceNumber, e.op, e.wert1, e.wert2);
@@ -104,82 +99,84 @@ TEST_P(CalculatorTable, WritesTracesAndReturnsResult)
 }
 
 const Evaluation operatorCases[] = {
-    {"SumOfThreeAndFour", '+', 3, 4, 59, 7},
-    {"DifferenceOfSevenAndNine", '-', 7, 9, 62, -2},
-    {"ProductWithStar", '*', 12, 3, 68, 36},
-    {"ProductWithLowerX", 'x', 6, 7, 68, 42},
-    {"ProductWithUpperX", 'X', 6, 7, 68, 42},
-    {"Quotient", '/', 12, 3, 72, 4},
-    {"Remainder", '%', 12, 5, 76, 2},
-    {"ProductOfNegativeAndPositive", '*', -6, 7, 68, -42},
-    {"DifferenceOfTwoNegatives", '-', -5, -8, 62, 3},
+    {"SumOfThreeAndFour", '+', 3, 4, sumTrace, 7},
+    {"DifferenceOfSevenAndNine", '-', 7, 9, differenceTrace, -2},
+    {"ProductWithStar", '*', 12, 3, productTrace, 36},
+    {"ProductWithLowerX", 'x', 6, 7, productTrace, 42},
+    {"ProductWithUpperX", 'X', 6, 7, productTrace, 42},
+    {"Quotient", '/', 12, 3, quotientTrace, 4},
+    {"Remainder", '%', 12, 5, remainderTrace, 2},
+    {"ProductOfNegativeAndPositive", '*', -6, 7, productTrace, -42},
+    {"DifferenceOfTwoNegatives", '-', -5, -8, differenceTrace, 3},
 };
-INSTANTIATE_TEST_SUITE_P(Operators, CalculatorTable, testing::ValuesIn(operatorCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Operators, CalculatorTable, testing::ValuesIn(operatorCases),
+                         caseName<Evaluation>);
 
 const Evaluation wrapAroundCases[] = {
-    {"HighestPlusOne", '+', highest, 1, 59, lowest},
-    {"LowestPlusMinusOne", '+', lowest, -1, 59, highest},
-    {"HighestPlusHighest", '+', highest, highest, 59, -2},
-    {"LowestMinusOne", '-', lowest, 1, 62, highest},
-    {"HighestMinusMinusOne", '-', highest, -1, 62, lowest},
-    {"ZeroMinusLowest", '-', 0, lowest, 62, lowest},
-    {"SixtyFiveThousandSquared", '*', 65536, 65536, 68, 0},
-    {"HighestTimesTwo", '*', highest, 2, 68, -2},
-    {"LowestTimesMinusOne", '*', lowest, -1, 68, lowest},
-    {"LowerXJustBelowTwoToThe32", 'x', 65537, 65535, 68, -1},
-    {"UpperXToLowest", 'X', -65536, 32768, 68, lowest},
-    {"LowestSquared", '*', lowest, lowest, 68, 0},
+    {"HighestPlusOne", '+', highest, 1, sumTrace, lowest},
+    {"LowestPlusMinusOne", '+', lowest, -1, sumTrace, highest},
+    {"HighestPlusHighest", '+', highest, highest, sumTrace, -2},
+    {"LowestMinusOne", '-', lowest, 1, differenceTrace, highest},
+    {"HighestMinusMinusOne", '-', highest, -1, differenceTrace, lowest},
+    {"ZeroMinusLowest", '-', 0, lowest, differenceTrace, lowest},
+    {"SixtyFiveThousandSquared", '*', 65536, 65536, productTrace, 0},
+    {"HighestTimesTwo", '*', highest, 2, productTrace, -2},
+    {"LowestTimesMinusOne", '*', lowest, -1, productTrace, lowest},
+    {"LowerXJustBelowTwoToThe32", 'x', 65537, 65535, productTrace, -1},
+    {"UpperXToLowest", 'X', -65536, 32768, productTrace, lowest},
+    {"LowestSquared", '*', lowest, lowest, productTrace, 0},
 };
-INSTANTIATE_TEST_SUITE_P(WrapAround, CalculatorTable, testing::ValuesIn(wrapAroundCases), caseName);
+INSTANTIATE_TEST_SUITE_P(WrapAround, CalculatorTable, testing::ValuesIn(wrapAroundCases),
+                         caseName<Evaluation>);
 
 const Evaluation divisionCases[] = {
-    {"NegativeByPositive", '/', -7, 2, 72, -3},
-    {"PositiveByNegative", '/', 7, -2, 72, -3},
-    {"NegativeByNegative", '/', -7, -2, 72, 3},
-    {"ZeroByFive", '/', 0, 5, 72, 0},
-    {"OneByTwo", '/', 1, 2, 72, 0},
-    {"LowestByOne", '/', lowest, 1, 72, lowest},
-    {"LowestByHighest", '/', lowest, highest, 72, -1},
-    {"LowestByMinusOneWraps", '/', lowest, -1, 72, lowest},
-    {"RemainderNegativeByPositive", '%', -7, 2, 76, -1},
-    {"RemainderPositiveByNegative", '%', 7, -2, 76, 1},
-    {"RemainderNegativeByNegative", '%', -7, -2, 76, -1},
-    {"RemainderLowestByThree", '%', lowest, 3, 76, -2},
-    {"RemainderLowestByMinusOne", '%', lowest, -1, 76, 0},
-    {"RemainderByMinusOne", '%', 5, -1, 76, 0},
-    {"RemainderHighestByLowest", '%', highest, lowest, 76, highest},
+    {"NegativeByPositive", '/', -7, 2, quotientTrace, -3},
+    {"PositiveByNegative", '/', 7, -2, quotientTrace, -3},
+    {"NegativeByNegative", '/', -7, -2, quotientTrace, 3},
+    {"ZeroByFive", '/', 0, 5, quotientTrace, 0},
+    {"OneByTwo", '/', 1, 2, quotientTrace, 0},
+    {"LowestByOne", '/', lowest, 1, quotientTrace, lowest},
+    {"LowestByHighest", '/', lowest, highest, quotientTrace, -1},
+    {"LowestByMinusOneWraps", '/', lowest, -1, quotientTrace, lowest},
+    {"RemainderNegativeByPositive", '%', -7, 2, remainderTrace, -1},
+    {"RemainderPositiveByNegative", '%', 7, -2, remainderTrace, 1},
+    {"RemainderNegativeByNegative", '%', -7, -2, remainderTrace, -1},
+    {"RemainderLowestByThree", '%', lowest, 3, remainderTrace, -2},
+    {"RemainderLowestByMinusOne", '%', lowest, -1, remainderTrace, 0},
+    {"RemainderByMinusOne", '%', 5, -1, remainderTrace, 0},
+    {"RemainderHighestByLowest", '%', highest, lowest, remainderTrace, highest},
 };
 INSTANTIATE_TEST_SUITE_P(DivisionTruncatesTowardZero, CalculatorTable,
-                         testing::ValuesIn(divisionCases), caseName);
+                         testing::ValuesIn(divisionCases), caseName<Evaluation>);
 
 const Evaluation divisionByZeroCases[] = {
-    {"QuotientOfSeven", '/', 7, 0, 72, 0, "Division durch Null\n"},
-    {"QuotientOfLowest", '/', lowest, 0, 72, 0, "Division durch Null\n"},
-    {"RemainderOfSeven", '%', 7, 0, 76, 0, "Division durch Null\n"},
-    {"RemainderOfZero", '%', 0, 0, 76, 0, "Division durch Null\n"},
+    {"QuotientOfSeven", '/', 7, 0, quotientTrace, 0, std::string(divisionByZeroLine)},
+    {"QuotientOfLowest", '/', lowest, 0, quotientTrace, 0, std::string(divisionByZeroLine)},
+    {"RemainderOfSeven", '%', 7, 0, remainderTrace, 0, std::string(divisionByZeroLine)},
+    {"RemainderOfZero", '%', 0, 0, remainderTrace, 0, std::string(divisionByZeroLine)},
 };
 INSTANTIATE_TEST_SUITE_P(DivisionByZero, CalculatorTable, testing::ValuesIn(divisionByZeroCases),
-                         caseName);
+                         caseName<Evaluation>);
 
 const Evaluation notUnderstoodCases[] = {
-    {"QuestionMark", '?', 3, 4, 0, 0, " wurde nicht verstanden"},
-    {"ByteFC", '\xFC', 3, 4, 0, 0, " wurde nicht verstanden"},
-    {"Blank", ' ', 3, 4, 0, 0, " wurde nicht verstanden"},
-    {"LineEnd", '\n', 3, 4, 0, 0, " wurde nicht verstanden"},
-    {"FullStop", '.', 3, 5, 0, 0, " wurde nicht verstanden"},
-    {"Digit", '4', 3, 5, 0, 0, " wurde nicht verstanden"},
-    {"LetterY", 'y', 3, 5, 0, 0, " wurde nicht verstanden"},
-    {"NulByte", '\0', 3, 5, 0, 0, " wurde nicht verstanden"},
+    {"QuestionMark", '?', 3, 4, 0, 0, std::string(notUnderstoodText)},
+    {"ByteFC", '\xFC', 3, 4, 0, 0, std::string(notUnderstoodText)},
+    {"Blank", ' ', 3, 4, 0, 0, std::string(notUnderstoodText)},
+    {"LineEnd", '\n', 3, 4, 0, 0, std::string(notUnderstoodText)},
+    {"FullStop", '.', 3, 5, 0, 0, std::string(notUnderstoodText)},
+    {"Digit", '4', 3, 5, 0, 0, std::string(notUnderstoodText)},
+    {"LetterY", 'y', 3, 5, 0, 0, std::string(notUnderstoodText)},
+    {"NulByte", '\0', 3, 5, 0, 0, std::string(notUnderstoodText)},
     // Operator bytes with the high bit set: no match after masking it off.
-    {"ByteABIsPlusWithHighBit", '\xAB', 3, 5, 0, 0, " wurde nicht verstanden"},
-    {"ByteADIsMinusWithHighBit", '\xAD', 3, 5, 0, 0, " wurde nicht verstanden"},
-    {"ByteAAIsStarWithHighBit", '\xAA', 3, 5, 0, 0, " wurde nicht verstanden"},
-    {"ByteD8IsUpperXWithHighBit", '\xD8', 3, 5, 0, 0, " wurde nicht verstanden"},
-    {"ByteF8IsLowerXWithHighBit", '\xF8', 3, 5, 0, 0, " wurde nicht verstanden"},
-    {"ByteAFIsSlashWithHighBit", '\xAF', 3, 5, 0, 0, " wurde nicht verstanden"},
-    {"ByteA5IsPercentWithHighBit", '\xA5', 3, 5, 0, 0, " wurde nicht verstanden"},
+    {"ByteABIsPlusWithHighBit", '\xAB', 3, 5, 0, 0, std::string(notUnderstoodText)},
+    {"ByteADIsMinusWithHighBit", '\xAD', 3, 5, 0, 0, std::string(notUnderstoodText)},
+    {"ByteAAIsStarWithHighBit", '\xAA', 3, 5, 0, 0, std::string(notUnderstoodText)},
+    {"ByteD8IsUpperXWithHighBit", '\xD8', 3, 5, 0, 0, std::string(notUnderstoodText)},
+    {"ByteF8IsLowerXWithHighBit", '\xF8', 3, 5, 0, 0, std::string(notUnderstoodText)},
+    {"ByteAFIsSlashWithHighBit", '\xAF', 3, 5, 0, 0, std::string(notUnderstoodText)},
+    {"ByteA5IsPercentWithHighBit", '\xA5', 3, 5, 0, 0, std::string(notUnderstoodText)},
 };
 INSTANTIATE_TEST_SUITE_P(NotUnderstood, CalculatorTable, testing::ValuesIn(notUnderstoodCases),
-                         caseName);
+                         caseName<Evaluation>);
 
 } // namespace

@@ -1,12 +1,12 @@
 // The built program run as a whole: raw bytes on standard input, standard
 // output compared byte for byte, and the exit status.
 //
-// Usage: run_test [gtest options] [--crlf] COMMAND...
-// COMMAND starts the program. With --crlf, every line end the tests type and
-// expect is CR LF, as on Windows.
+// Usage: run_test [gtest options] [--windows] COMMAND...
 
+#include "case_name.h"
 #include "child_process.h"
 #include "expected_output.h"
+#include "program_under_test.h"
 
 #include <gtest/gtest.h>
 
@@ -31,41 +31,15 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
-std::vector<std::string> calculatorCommand;
-bool windowsLineEnds = false;
-
 // Long enough for a slow start; only a failing test waits that long.
 constexpr auto exitTimeout = 30s;
 // How long a program that waits for Enter must keep waiting.
 constexpr auto gracePeriod = 300ms;
 
-std::string withLineEnds(std::string_view text)
-{
-    std::string converted;
-    for (const char c : text) {
-        if (c == '\n' && windowsLineEnds)
-            converted += '\r';
-        converted += c;
-    }
-    return converted;
-}
-
 std::string expectedOutput(std::string_view evaluation)
 {
-    return withLineEnds(std::string(promptText) + std::string(evaluation) +
-                        std::string(closingPrompt));
-}
-
-// The trace lines of an operator of the table.
-std::string traces(int traceNumber, char op, std::int32_t wert1, std::int32_t wert2)
-{
-    return traceLine(54, op, wert1, wert2) + traceLine(traceNumber, op, wert1, wert2);
-}
-
-// The trace line and message of a byte outside the table.
-std::string notUnderstood(char op, std::int32_t wert1, std::int32_t wert2)
-{
-    return traceLine(54, op, wert1, wert2) + " wurde nicht verstanden";
+    return programLineEnds(std::string(promptText) + std::string(evaluation) +
+                           std::string(closingPrompt));
 }
 
 // What the program does at the pause, after the closing prompt.
@@ -87,12 +61,6 @@ void PrintTo(const RunCase& c, std::ostream* os)
     *os << testing::PrintToString(c.input);
 }
 
-// Names each case of a table after its name field.
-template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
-
 struct FinishedRun {
     std::string output;
     std::string error;
@@ -102,7 +70,7 @@ struct FinishedRun {
 // Types the input, ends it, and lets the program run to its end.
 FinishedRun runWithInput(std::string_view input, const ChildOptions& options = {})
 {
-    ChildProcess program(calculatorCommand, options);
+    ChildProcess program(programCommand(), options);
     program.write(input);
     program.closeInput();
     program.readToEnd(exitTimeout);
@@ -119,8 +87,8 @@ TEST_P(ReadingRules, WholeOutputPauseAndExitStatus)
 {
     const RunCase& c = GetParam();
     const std::string expected = expectedOutput(c.evaluation);
-    ChildProcess program(calculatorCommand);
-    program.write(withLineEnds(c.input));
+    ChildProcess program(programCommand());
+    program.write(programLineEnds(c.input));
     if (c.pause == Pause::inputEnded)
         program.closeInput();
     program.readOutput(expected.size(), exitTimeout);
@@ -128,7 +96,7 @@ TEST_P(ReadingRules, WholeOutputPauseAndExitStatus)
 
     if (c.pause == Pause::waits) {
         ASSERT_TRUE(program.runningAfter(gracePeriod)) << "ended without waiting for Enter";
-        program.write(withLineEnds("\n"));
+        program.write(programLineEnds("\n"));
     }
     EXPECT_EQ(program.waitForExit(exitTimeout), 0);
     program.readToEnd(exitTimeout);
@@ -136,42 +104,44 @@ TEST_P(ReadingRules, WholeOutputPauseAndExitStatus)
     EXPECT_EQ(program.error(), "");
 }
 
-const std::string onePlusTwo = traces(59, '+', 1, 2) + "1 + 2 = 3\n";
+const std::string onePlusTwo = traces(sumTrace, '+', 1, 2) + "1 + 2 = 3\n";
 
 const RunCase readingCases[] = {
     // White space between and around the items.
-    {"NoBlanks", "12*3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
-    {"Blanks", "12 * 3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
-    {"ThreeLines", "12\n*\n3\n", traces(68, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
+    {"NoBlanks", "12*3\n", traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
+    {"Blanks", "12 * 3\n", traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
+    {"ThreeLines", "12\n*\n3\n", traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
     {"AllSixWhiteSpaceBytes", " \t\v\f\r\n12 \t\v\f\r\n* \t\v\f\r\n3\n",
-     traces(68, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
+     traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
     {"NoBreakSpaceIsNoWhiteSpace", "\xA0 12 * 3\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n",
      Pause::endsAtOnce},
     {"NextLineByteIsNoWhiteSpace", "12 \x85 3\n", notUnderstood('\x85', 12, 3) + "12 \x85 3 = 0\n",
      Pause::waits},
 
     // Signs, leading zeros, what ends a number.
-    {"PlusSignAndLeadingZeros", "+007 - 2\n", traces(62, '-', 7, 2) + "7 - 2 = 5\n", Pause::waits},
-    {"SignedSecondNumber", "5--3\n", traces(62, '-', 5, -3) + "5 - -3 = 8\n", Pause::waits},
-    {"PlusThenPlusSign", "5 ++3\n", traces(59, '+', 5, 3) + "5 + 3 = 8\n", Pause::waits},
+    {"PlusSignAndLeadingZeros", "+007 - 2\n", traces(differenceTrace, '-', 7, 2) + "7 - 2 = 5\n",
+     Pause::waits},
+    {"SignedSecondNumber", "5--3\n", traces(differenceTrace, '-', 5, -3) + "5 - -3 = 8\n",
+     Pause::waits},
+    {"PlusThenPlusSign", "5 ++3\n", traces(sumTrace, '+', 5, 3) + "5 + 3 = 8\n", Pause::waits},
     {"ManyLeadingZeros", std::string(100, '0') + "42 + " + std::string(30, '0') + "\n",
-     traces(59, '+', 42, 0) + "42 + 0 = 42\n", Pause::waits},
+     traces(sumTrace, '+', 42, 0) + "42 + 0 = 42\n", Pause::waits},
     {"FullStopEndsNumber", "3.5 + 2\n", notUnderstood('.', 3, 5) + "3 . 5 = 0\n", Pause::waits},
     {"NoDigitGrouping", "1.234 + 1\n", notUnderstood('.', 1, 234) + "1 . 234 = 0\n", Pause::waits},
-    {"NoBasePrefix", "0x1A\n", traces(68, 'x', 0, 1) + "0 x 1 = 0\n", Pause::waits},
+    {"NoBasePrefix", "0x1A\n", traces(productTrace, 'x', 0, 1) + "0 x 1 = 0\n", Pause::waits},
     {"DigitAsOperator", "3 4 5\n", notUnderstood('4', 3, 5) + "3 4 5 = 0\n", Pause::waits},
-    {"LetterAsOperator", "3 X 5\n", traces(68, 'X', 3, 5) + "3 X 5 = 15\n", Pause::waits},
+    {"LetterAsOperator", "3 X 5\n", traces(productTrace, 'X', 3, 5) + "3 X 5 = 15\n", Pause::waits},
     {"ByteFCAsOperator", "3 \xFC 4\n", notUnderstood('\xFC', 3, 4) + "3 \xFC 4 = 0\n",
      Pause::waits},
     {"QuestionMark", "3 ? 4\n", notUnderstood('?', 3, 4) + "3 ? 4 = 0\n", Pause::waits},
     {"LargeNumbersUngrouped", "1000000 * 1000\n",
-     traces(68, '*', 1000000, 1000) + "1000000 * 1000 = 1000000000\n", Pause::waits},
+     traces(productTrace, '*', 1000000, 1000) + "1000000 * 1000 = 1000000000\n", Pause::waits},
 
     // The range, its ends and beyond.
     {"LowestIsInRange", "-2147483648 - 1\n",
-     traces(62, '-', -2147483648, 1) + "-2147483648 - 1 = 2147483647\n", Pause::waits},
+     traces(differenceTrace, '-', -2147483648, 1) + "-2147483648 - 1 = 2147483647\n", Pause::waits},
     {"HighestPlusOne", "2147483647+1\n",
-     traces(59, '+', 2147483647, 1) + "2147483647 + 1 = -2147483648\n", Pause::waits},
+     traces(sumTrace, '+', 2147483647, 1) + "2147483647 + 1 = -2147483648\n", Pause::waits},
     {"FirstAboveRange", "2147483648 + 1\n",
      notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n", Pause::endsAtOnce},
     {"FirstBelowRange", "-2147483649 + 1\n",
@@ -183,16 +153,17 @@ const RunCase readingCases[] = {
     {"FirstFarAboveRange", "99999999999999999999999999 + 1\n",
      notUnderstood('?', 2147483647, 0) + "2147483647 ? 0 = 0\n", Pause::endsAtOnce},
     {"SecondAboveRange", "1 + 4294967296\n",
-     traces(59, '+', 1, 2147483647) + "1 + 2147483647 = -2147483648\n", Pause::endsAtOnce},
+     traces(sumTrace, '+', 1, 2147483647) + "1 + 2147483647 = -2147483648\n", Pause::endsAtOnce},
     {"SecondBelowRange", "1 - -99999999999\n",
-     traces(62, '-', 1, -2147483648) + "1 - -2147483648 = -2147483647\n", Pause::endsAtOnce},
+     traces(differenceTrace, '-', 1, -2147483648) + "1 - -2147483648 = -2147483647\n",
+     Pause::endsAtOnce},
 
     // Failed numbers: 0, and nothing more is read.
     {"SignThenBlank", "- 5 + 1\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", Pause::endsAtOnce},
     {"FirstIsLetter", "abc\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", Pause::endsAtOnce},
     {"TwoSigns", "+-3 + 1\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", Pause::endsAtOnce},
-    {"SecondIsLetter", "3 + x\n", traces(59, '+', 3, 0) + "3 + 0 = 3\n", Pause::endsAtOnce},
-    {"SecondIsSignThenLetter", "3 * -y\n", traces(68, '*', 3, 0) + "3 * 0 = 0\n",
+    {"SecondIsLetter", "3 + x\n", traces(sumTrace, '+', 3, 0) + "3 + 0 = 3\n", Pause::endsAtOnce},
+    {"SecondIsSignThenLetter", "3 * -y\n", traces(productTrace, '*', 3, 0) + "3 * 0 = 0\n",
      Pause::endsAtOnce},
 
     // The input ends before an item, or right after the last digit.
@@ -200,9 +171,10 @@ const RunCase readingCases[] = {
     {"EndsAfterWhiteSpace", " \n\n", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", Pause::inputEnded},
     {"EndsAfterSign", "-", notUnderstood('?', 0, 0) + "0 ? 0 = 0\n", Pause::inputEnded},
     {"EndsBeforeOperator", "3\n", notUnderstood('?', 3, 0) + "3 ? 0 = 0\n", Pause::inputEnded},
-    {"EndsBeforeSecond", "3 +\n", traces(59, '+', 3, 0) + "3 + 0 = 3\n", Pause::inputEnded},
-    {"EndsAfterSecondSign", "3 + -", traces(59, '+', 3, 0) + "3 + 0 = 3\n", Pause::inputEnded},
-    {"EndsAfterLastDigit", "3 + 4", traces(59, '+', 3, 4) + "3 + 4 = 7\n", Pause::inputEnded},
+    {"EndsBeforeSecond", "3 +\n", traces(sumTrace, '+', 3, 0) + "3 + 0 = 3\n", Pause::inputEnded},
+    {"EndsAfterSecondSign", "3 + -", traces(sumTrace, '+', 3, 0) + "3 + 0 = 3\n",
+     Pause::inputEnded},
+    {"EndsAfterLastDigit", "3 + 4", traces(sumTrace, '+', 3, 4) + "3 + 4 = 7\n", Pause::inputEnded},
 
     // The pause discards at most 10 characters of the line, its end included.
     {"NineBlanksBeforeEnter", "1 + 2" + std::string(9, ' ') + "\n", onePlusTwo, Pause::waits},
@@ -213,14 +185,19 @@ const RunCase readingCases[] = {
      Pause::endsAtOnce},
 
     // Division by zero is reported and gives 0.
-    {"DivisionByZero", "7 / 0\n", traces(72, '/', 7, 0) + "Division durch Null\n7 / 0 = 0\n",
+    {"DivisionByZero", "7 / 0\n",
+     traces(quotientTrace, '/', 7, 0) + std::string(divisionByZeroLine) + "7 / 0 = 0\n",
      Pause::waits},
-    {"RemainderByZero", "7 % 0\n", traces(76, '%', 7, 0) + "Division durch Null\n7 % 0 = 0\n",
+    {"RemainderByZero", "7 % 0\n",
+     traces(remainderTrace, '%', 7, 0) + std::string(divisionByZeroLine) + "7 % 0 = 0\n",
      Pause::waits},
     {"LowestByMinusOne", "-2147483648 / -1\n",
-     traces(72, '/', -2147483648, -1) + "-2147483648 / -1 = -2147483648\n", Pause::waits},
-    {"NegativeQuotient", "-7 / 2\n", traces(72, '/', -7, 2) + "-7 / 2 = -3\n", Pause::waits},
-    {"NegativeRemainder", "-7 % 2\n", traces(76, '%', -7, 2) + "-7 % 2 = -1\n", Pause::waits},
+     traces(quotientTrace, '/', -2147483648, -1) + "-2147483648 / -1 = -2147483648\n",
+     Pause::waits},
+    {"NegativeQuotient", "-7 / 2\n", traces(quotientTrace, '/', -7, 2) + "-7 / 2 = -3\n",
+     Pause::waits},
+    {"NegativeRemainder", "-7 % 2\n", traces(remainderTrace, '%', -7, 2) + "-7 % 2 = -1\n",
+     Pause::waits},
 };
 
 INSTANTIATE_TEST_SUITE_P(Input, ReadingRules, testing::ValuesIn(readingCases), caseName<RunCase>);
@@ -238,7 +215,7 @@ LongRun runAfterFiller(std::string_view fillerPattern, std::size_t fillerBytes)
     std::string chunk;
     while (chunk.size() < 65536)
         chunk += fillerPattern;
-    ChildProcess program(calculatorCommand);
+    ChildProcess program(programCommand());
     for (std::size_t sent = 0; sent < fillerBytes; sent += chunk.size())
         program.write(std::string_view(chunk).substr(0, fillerBytes - sent));
     program.write("12 * 3\n");
@@ -263,15 +240,13 @@ TEST(LongInput, ThirtyTwoMebibytesBeforeTheExpression)
         SCOPED_TRACE(filler.what);
         const LongRun baseline = runAfterFiller(filler.pattern, small);
         const LongRun longRun = runAfterFiller(filler.pattern, large);
-        EXPECT_EQ(longRun.output, expectedOutput(traces(68, '*', 12, 3) + "12 * 3 = 36\n"));
+        EXPECT_EQ(longRun.output,
+                  expectedOutput(traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n"));
         EXPECT_LE(longRun.peakResidentKiB, baseline.peakResidentKiB + toleranceKiB)
             << "1 MiB of input: " << baseline.peakResidentKiB
             << " KiB, 32 MiB: " << longRun.peakResidentKiB << " KiB";
     }
 }
-
-constexpr std::string_view readErrorLine = "calculator: Eingabe konnte nicht gelesen werden\n";
-constexpr std::string_view writeErrorLine = "calculator: Ausgabe konnte nicht geschrieben werden\n";
 
 // What the program writes when its input ends at once.
 std::string outputOfEmptyInput()
@@ -284,6 +259,8 @@ std::string outputOfEmptyInput()
 struct ReadErrorCase {
     std::string name;
     ChildOptions options;
+    // What no Windows program gets from wine, with the reason.
+    std::string_view linuxOnly = "";
 };
 
 void PrintTo(const ReadErrorCase& c, std::ostream* os)
@@ -297,17 +274,21 @@ class ReadError : public testing::TestWithParam<ReadErrorCase> {};
 // wait for input it cannot read.
 TEST_P(ReadError, RunsAsAtTheEndThenReportsIt)
 {
-    ChildProcess program(calculatorCommand, GetParam().options);
+    if (windowsProgram() && !GetParam().linuxOnly.empty())
+        GTEST_SKIP() << GetParam().linuxOnly;
+    ChildProcess program(programCommand(), GetParam().options);
     program.readToEnd(exitTimeout);
     EXPECT_EQ(program.waitForExit(exitTimeout), 1);
     EXPECT_EQ(program.output(), outputOfEmptyInput());
-    EXPECT_EQ(program.error(), readErrorLine);
+    EXPECT_EQ(program.error(), programLineEnds(readErrorLine));
 }
 
 const ReadErrorCase readErrorCases[] = {
     {"InputIsADirectory", {.stdinPath = "/"}},
     {"InputClosed", {.closedInput = true}},
-    {"EmptyNonBlockingInput", {.nonBlockingInput = true}},
+    {"EmptyNonBlockingInput",
+     {.nonBlockingInput = true},
+     "a non-blocking pipe is a POSIX facility; wine hands a Windows program none"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadError, testing::ValuesIn(readErrorCases),
@@ -316,27 +297,32 @@ INSTANTIATE_TEST_SUITE_P(Faults, ReadError, testing::ValuesIn(readErrorCases),
 TEST(ReadAndWriteError, BothReported)
 {
     const FinishedRun run = runWithInput("", {.stdoutPath = "/dev/full", .stdinPath = "/"});
-    EXPECT_EQ(run.error, std::string(readErrorLine) + std::string(writeErrorLine));
+    EXPECT_EQ(run.error, programLineEnds(std::string(readErrorLine) + std::string(writeErrorLine)));
     EXPECT_EQ(run.status, 1);
 }
 
 // A write error on standard output is reported, never a silent success.
 TEST(WriteError, FullDeviceGivesStatusOneAndOneLine)
 {
-    const FinishedRun run = runWithInput("1 + 2\n\n", {.stdoutPath = "/dev/full"});
-    EXPECT_EQ(run.error, writeErrorLine);
+    const FinishedRun run = runWithInput(programLineEnds("1 + 2\n\n"), {.stdoutPath = "/dev/full"});
+    EXPECT_EQ(run.error, programLineEnds(writeErrorLine));
     EXPECT_EQ(run.status, 1);
 }
 
 TEST(WriteError, ClosedOutputGivesStatusOneAndOneLine)
 {
-    const FinishedRun run = runWithInput("1 + 2\n\n", {.closedOutput = true});
-    EXPECT_EQ(run.error, writeErrorLine);
+    const FinishedRun run = runWithInput(programLineEnds("1 + 2\n\n"), {.closedOutput = true});
+    EXPECT_EQ(run.error, programLineEnds(writeErrorLine));
     EXPECT_EQ(run.status, 1);
 }
 
 // strace is needed to make a system call fail, or to watch the calls. CI
 // installs it; elsewhere its tests are skipped.
+// strace watches or fails the system calls of a Linux process; a Windows
+// program's calls are wine's.
+constexpr std::string_view notUnderWine =
+    "strace acts on a Linux process's system calls; a Windows program's are wine's";
+
 bool straceUsable()
 {
     if (std::system("strace -V >/dev/null 2>&1") == 0)
@@ -374,30 +360,48 @@ private:
     std::string path_ = "/tmp/calculator-test-XXXXXX";
 };
 
-std::vector<std::string> underStrace(std::vector<std::string> straceArguments)
-{
-    std::vector<std::string> command{"strace", "-qq"};
-    command.insert(command.end(), straceArguments.begin(), straceArguments.end());
-    command.insert(command.end(), calculatorCommand.begin(), calculatorCommand.end());
-    return command;
-}
+// Tests of system calls that strace watches or makes fail.
+class UnderStrace : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (windowsProgram())
+            GTEST_SKIP() << notUnderWine;
+        if (!straceUsable())
+            GTEST_SKIP() << "strace is not installed";
+    }
+
+    // The program under strace with these arguments.
+    static std::vector<std::string> command(const std::vector<std::string>& straceArguments)
+    {
+        std::vector<std::string> command{"strace", "-qq"};
+        command.insert(command.end(), straceArguments.begin(), straceArguments.end());
+        command.insert(command.end(), programCommand().begin(), programCommand().end());
+        return command;
+    }
+
+    // LeakSanitizer cannot run under a tracer; the sanitizer build's other
+    // checks still do.
+    static ChildOptions options(ChildOptions options)
+    {
+        options.environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+        return options;
+    }
+};
 
 // A read error after the input's first bytes, as a disk or a terminal that
 // hangs up gives it: the digits before it count, as at the end of the
 // input, and the error is reported. strace fails the second read of the
 // input file.
-TEST(InjectedReadError, DigitsBeforeTheErrorCount)
+TEST_F(UnderStrace, ReadErrorAfterTheDigitsKeepsThem)
 {
-    if (!straceUsable())
-        GTEST_SKIP() << "strace is not installed";
     const TemporaryFile input("12 * 3");
-    ChildProcess program(
-        underStrace({"-o", "/dev/null", "-P", input.path(), "-e", "trace=read", "-e",
-                     "inject=read:error=EIO:when=2"}),
-        {.environment = {"ASAN_OPTIONS=detect_leaks=0"}, .stdinPath = input.path()});
+    ChildProcess program(command({"-o", "/dev/null", "-P", input.path(), "-e", "trace=read", "-e",
+                                  "inject=read:error=EIO:when=2"}),
+                         options({.stdinPath = input.path()}));
     program.readToEnd(exitTimeout);
     EXPECT_EQ(program.waitForExit(exitTimeout), 1);
-    EXPECT_EQ(program.output(), expectedOutput(traces(68, '*', 12, 3) + "12 * 3 = 36\n"));
+    EXPECT_EQ(program.output(), expectedOutput(traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n"));
     EXPECT_EQ(program.error(), readErrorLine);
 }
 
@@ -423,19 +427,16 @@ std::vector<std::string> writesToStandardOutput(const std::string& straceLog)
     return writes;
 }
 
-TEST(Writes, OnePerFlushPointOnAPipeAndOnATerminal)
+TEST_F(UnderStrace, OneWritePerFlushPointOnAPipeAndOnATerminal)
 {
-    if (!straceUsable())
-        GTEST_SKIP() << "strace is not installed";
-    const std::vector<std::string> expected{std::string(promptText), traceLine(54, '*', 12, 3),
-                                            traceLine(68, '*', 12, 3), "12 * 3 = 36\n",
-                                            std::string(closingPrompt)};
+    const std::vector<std::string> expected{
+        std::string(promptText), traceLine(entryTrace, '*', 12, 3),
+        traceLine(productTrace, '*', 12, 3), "12 * 3 = 36\n", std::string(closingPrompt)};
     for (const bool terminal : {false, true}) {
         SCOPED_TRACE(terminal ? "terminal" : "pipe");
         const TemporaryFile log;
-        ChildProcess program(
-            underStrace({"-o", log.path(), "-e", "trace=write", "-xx", "-s", "4096"}),
-            {.environment = {"ASAN_OPTIONS=detect_leaks=0"}, .terminal = terminal});
+        ChildProcess program(command({"-o", log.path(), "-e", "trace=write", "-xx", "-s", "4096"}),
+                             options({.terminal = terminal}));
         program.write(terminal ? "12 * 3\r\r" : "12 * 3\n\n");
         EXPECT_EQ(program.waitForExit(exitTimeout), 0);
         EXPECT_EQ(writesToStandardOutput(log.path()), expected);
@@ -446,23 +447,18 @@ TEST(Writes, OnePerFlushPointOnAPipeAndOnATerminal)
 // program closes its standard output and checks; strace makes that close
 // fail, and only that one: it injects the error into close() calls on the
 // file that is standard output.
-TEST(WriteError, FailedCloseGivesStatusOneAndOneLine)
+TEST_F(UnderStrace, FailedCloseGivesStatusOneAndOneLine)
 {
-    if (!straceUsable())
-        GTEST_SKIP() << "strace is not installed";
     const TemporaryFile output;
-    // LeakSanitizer cannot run under a tracer; the sanitizer build's other
-    // checks still do.
-    ChildProcess program(
-        underStrace({"-o", "/dev/null", "-P", output.path(), "-e", "trace=close", "-e",
-                     "inject=close:error=EIO"}),
-        {.environment = {"ASAN_OPTIONS=detect_leaks=0"}, .stdoutPath = output.path()});
+    ChildProcess program(command({"-o", "/dev/null", "-P", output.path(), "-e", "trace=close", "-e",
+                                  "inject=close:error=EIO"}),
+                         options({.stdoutPath = output.path()}));
     program.write("1 + 2\n\n");
     program.closeInput();
     program.readToEnd(exitTimeout);
     const std::optional<int> status = program.waitForExit(exitTimeout);
 
-    EXPECT_EQ(output.contents(), expectedOutput(traces(59, '+', 1, 2) + "1 + 2 = 3\n"));
+    EXPECT_EQ(output.contents(), expectedOutput(traces(sumTrace, '+', 1, 2) + "1 + 2 = 3\n"));
     EXPECT_EQ(program.error(), writeErrorLine);
     EXPECT_EQ(status, 1);
 }
@@ -483,7 +479,7 @@ TEST(GermanLocale, OutputIsByteIdentical)
 
     const ChildOptions options{.environment = {"LANG="s + german, "LC_ALL="s + german}};
     for (const RunCase& c : readingCases) {
-        const FinishedRun run = runWithInput(withLineEnds(c.input), options);
+        const FinishedRun run = runWithInput(programLineEnds(c.input), options);
         EXPECT_EQ(run.output, expectedOutput(c.evaluation)) << c.name;
         EXPECT_EQ(run.status, 0) << c.name;
     }
@@ -493,17 +489,5 @@ TEST(GermanLocale, OutputIsByteIdentical)
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--crlf" && calculatorCommand.empty())
-            windowsLineEnds = true;
-        else
-            calculatorCommand.emplace_back(arg);
-    }
-    if (calculatorCommand.empty() && !GTEST_FLAG_GET(list_tests)) {
-        std::cerr << "usage: run_test [gtest options] [--crlf] COMMAND...\n";
-        return 2;
-    }
-    return RUN_ALL_TESTS();
+    return runTestsOnProgram(argc, argv);
 }

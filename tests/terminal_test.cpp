@@ -3,11 +3,11 @@
 
 #include "child_process.h"
 #include "expected_output.h"
+#include "program_under_test.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,26 +16,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<std::string> calculatorCommand;
-
 constexpr auto timeout = 30s;
 constexpr auto gracePeriod = 300ms;
 
-// What the terminal shows for text the program writes.
+// What the terminal shows for text the program writes: its line
+// discipline turns each line end into CR LF.
 std::string onScreen(std::string_view text)
 {
-    std::string screen;
-    for (const char c : text) {
-        if (c == '\n')
-            screen += '\r';
-        screen += c;
-    }
-    return screen;
+    return withCrLf(text);
 }
 
 TEST(Terminal, PromptThenResultThenWaitForEnter)
 {
-    ChildProcess program(calculatorCommand, {.terminal = true});
+    ChildProcess program(programCommand(), {.terminal = true});
 
     // The prompt is on screen before anything is typed.
     const std::string prompt = onScreen(promptText);
@@ -44,8 +37,8 @@ TEST(Terminal, PromptThenResultThenWaitForEnter)
 
     program.write("12 * 3\r");
     const std::string afterExpression = prompt + "12 * 3\r\n" +
-        onScreen(traceLine(54, '*', 12, 3) + traceLine(68, '*', 12, 3) + "12 * 3 = 36\n" +
-                 std::string(closingPrompt));
+        onScreen(traceLine(entryTrace, '*', 12, 3) + traceLine(productTrace, '*', 12, 3) +
+                 "12 * 3 = 36\n" + std::string(closingPrompt));
     program.readOutput(afterExpression.size(), timeout);
     ASSERT_EQ(program.output(), afterExpression);
 
@@ -60,11 +53,5 @@ TEST(Terminal, PromptThenResultThenWaitForEnter)
 
 int main(int argc, char** argv)
 {
-    testing::InitGoogleTest(&argc, argv);
-    calculatorCommand.assign(argv + 1, argv + argc);
-    if (calculatorCommand.empty() && !GTEST_FLAG_GET(list_tests)) {
-        std::cerr << "usage: terminal_test [gtest options] COMMAND...\n";
-        return 2;
-    }
-    return RUN_ALL_TESTS();
+    return runTestsOnProgram(argc, argv);
 }
