@@ -7,10 +7,15 @@
 #        copyright and changelog.gz under /usr/share/doc/calculator.
 #   tgz: the portable tarball, with a static executable and LICENSE.
 #
-# Usage: package_test.sh BUILD_DIR deb|tgz
+# A .deb of a cross build names the architecture it is for, and its program
+# runs here under the given runner (an emulator).
+#
+# Usage: package_test.sh BUILD_DIR deb|tgz [ARCHITECTURE [RUNNER...]]
 set -euo pipefail
 build_dir=$1
 kind=$2
+architecture=${3:-}
+runner=("${@:4}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,6 +35,10 @@ deb)
     lintian --pedantic --display-info --fail-on error,warning "$package" >"$work/lintian.log" 2>&1 ||
         { cat "$work/lintian.log"; fail "lintian found errors or warnings"; }
     cat "$work/lintian.log"
+    expected_architecture=${architecture:-$(dpkg --print-architecture)}
+    actual_architecture=$(dpkg-deb -f "$package" Architecture)
+    [ "$actual_architecture" = "$expected_architecture" ] ||
+        fail "Architecture: $actual_architecture, expected $expected_architecture"
     dpkg-deb -x "$package" "$work/root"
     root=$work/root/usr
     doc=$root/share/doc/calculator
@@ -64,7 +73,7 @@ printf '%s\n' \
 printf 'Eingabetaste f\374r Weiter...\n' >>"$expected"
 
 status=0
-printf '12 * 3\n\n' | "$root/bin/calculator" >"$work/output" || status=$?
+printf '12 * 3\n\n' | "${runner[@]}" "$root/bin/calculator" >"$work/output" || status=$?
 [ "$status" -eq 0 ] || fail "installed calculator exited with $status"
 cmp "$expected" "$work/output" || fail "installed calculator wrote other bytes"
 
@@ -82,12 +91,12 @@ texts=(
 )
 for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
     [ -f "$root/share/$page" ] || fail "no manual page share/$page"
-    gzip -dc "$root/share/$page" >"$work/page"
-    groff -man -Tutf8 -ww -z "$work/page" 2>"$work/warnings"
+    gzip -dc "$root/share/$page" >"$work/calculator.1"
+    groff -man -Tutf8 -ww -z "$work/calculator.1" 2>"$work/warnings"
     [ ! -s "$work/warnings" ] || { cat "$work/warnings"; fail "share/$page renders with warnings"; }
-    mandoc -Tlint "$work/page" >"$work/lint" 2>&1 || { cat "$work/lint"; fail "mandoc -Tlint: share/$page"; }
+    mandoc -Tlint "$work/calculator.1" >"$work/lint" 2>&1 || { cat "$work/lint"; fail "mandoc -Tlint: share/$page"; }
     for columns in 78 80; do
-        groff -man -Tutf8 -rLL="${columns}n" -P-cbou "$work/page" 2>/dev/null |
+        groff -man -Tutf8 -rLL="${columns}n" -P-cbou "$work/calculator.1" 2>/dev/null |
             sed 's/\xe2\x88\x92/-/g' >"$work/rendered"
         for text in "${texts[@]}"; do
             grep -qF -- "$text" "$work/rendered" ||

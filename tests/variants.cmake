@@ -1,0 +1,116 @@
+# The program built for other platforms, each run through every whole-run
+# case, which must give the same bytes everywhere (with CR LF on Windows).
+# Each variant is its own build of the program alone, made when run_test is
+# built; its tests are named portability.<variant>.*.
+#
+# CALCULATOR_TEST_VARIANTS picks them: "all", or a list of names.
+#
+# Adding a platform is one calculator_test_variant() call in the list at
+# the end, plus its toolchain file in cmake/ if it is a cross build:
+#   calculator_test_variant(NAME
+#       [TOOLCHAIN file]          cmake/<file>.cmake
+#       [CMAKE_ARGS args...]      further settings of its build
+#       [RUNNER program args...]  what runs its program here (an emulator)
+#       [WINDOWS]                 a Windows executable, run under wine
+#       [DEB architecture])       also make its .deb and check it
+set(CALCULATOR_TEST_VARIANTS "" CACHE STRING
+    "Builds of the program to run the whole-run cases on: all, or a list of their names")
+
+include(ExternalProject)
+set(calculator_known_variants "")
+
+# One wine prefix and one persistent wineserver serve every case of the
+# Windows variants; wineboot and the server leave processes behind, which
+# must not hold on to CTest's output.
+function(calculator_wine_fixture out_runner)
+    find_program(WINE_COMMAND wine REQUIRED)
+    find_program(WINESERVER_COMMAND wineserver REQUIRED)
+    set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
+    set(wine_environment env WINEPREFIX=${wine_prefix} WINEDEBUG=-all)
+    if(NOT TEST portability.start_wine)
+        file(MAKE_DIRECTORY ${wine_prefix})
+        add_test(NAME portability.start_wine
+            COMMAND ${wine_environment} sh -c
+                "{ \"$1\" -p && \"$0\" wineboot --init; } </dev/null >/dev/null 2>&1"
+                ${WINE_COMMAND} ${WINESERVER_COMMAND})
+        add_test(NAME portability.stop_wine
+            COMMAND ${wine_environment} ${WINESERVER_COMMAND} -k)
+        set_tests_properties(portability.start_wine portability.stop_wine PROPERTIES TIMEOUT 300)
+        set_tests_properties(portability.start_wine PROPERTIES FIXTURES_SETUP wine)
+        set_tests_properties(portability.stop_wine PROPERTIES FIXTURES_CLEANUP wine)
+    endif()
+    set(${out_runner} ${wine_environment} ${WINE_COMMAND} PARENT_SCOPE)
+endfunction()
+
+function(calculator_test_variant name)
+    cmake_parse_arguments(PARSE_ARGV 1 variant "WINDOWS" "TOOLCHAIN;DEB" "CMAKE_ARGS;RUNNER")
+    set(known ${calculator_known_variants} ${name})
+    set(calculator_known_variants ${known} PARENT_SCOPE)
+    if(NOT (CALCULATOR_TEST_VARIANTS STREQUAL "all" OR name IN_LIST CALCULATOR_TEST_VARIANTS))
+        return()
+    endif()
+
+    set(build_args ${variant_CMAKE_ARGS})
+    if(variant_TOOLCHAIN)
+        list(APPEND build_args
+            -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/${variant_TOOLCHAIN}.cmake)
+    endif()
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/variant-${name})
+    ExternalProject_Add(calculator_${name}
+        SOURCE_DIR ${PROJECT_SOURCE_DIR}
+        BINARY_DIR ${dir}
+        CMAKE_ARGS ${build_args}
+            -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+            -DBUILD_TESTING=OFF
+            -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
+        BUILD_ALWAYS ON
+        INSTALL_COMMAND "")
+    add_dependencies(run_test calculator_${name})
+
+    set(runner "")
+    if(variant_RUNNER)
+        list(POP_FRONT variant_RUNNER runner_program)
+        find_program(runner_path ${runner_program} NO_CACHE REQUIRED)
+        set(runner ${runner_path} ${variant_RUNNER})
+    endif()
+    set(prefix portability.${name}.)
+    if(variant_WINDOWS)
+        calculator_wine_fixture(runner)
+        gtest_discover_tests(run_test NO_PRETTY_VALUES TEST_PREFIX ${prefix}
+            EXTRA_ARGS --windows ${runner} ${dir}/calculator.exe
+            PROPERTIES FIXTURES_REQUIRED wine)
+        return()
+    endif()
+    gtest_discover_tests(run_test NO_PRETTY_VALUES TEST_PREFIX ${prefix}
+        EXTRA_ARGS ${runner} ${dir}/calculator)
+    gtest_discover_tests(terminal_test NO_PRETTY_VALUES TEST_PREFIX ${prefix}
+        EXTRA_ARGS ${runner} ${dir}/calculator)
+    if(variant_DEB)
+        add_test(NAME ${prefix}package.deb
+            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package_test.sh ${dir} deb ${variant_DEB}
+                ${runner})
+        set_tests_properties(${prefix}package.deb PROPERTIES TIMEOUT 600)
+    endif()
+endfunction()
+
+# The variants.
+#   libcxx         Clang with libc++, the standard library of macOS and FreeBSD
+#   unsigned-char  char unsigned, as on ARM and PowerPC
+#   powerpc        32-bit big-endian, with its .deb; run under qemu with the
+#                  cross compiler's C library
+#   i686           32-bit x86, static, run natively
+#   windows        64-bit Windows (mingw-w64), under wine
+calculator_test_variant(libcxx
+    CMAKE_ARGS -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++
+        -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++)
+calculator_test_variant(unsigned-char CMAKE_ARGS -DCMAKE_CXX_FLAGS=-funsigned-char)
+calculator_test_variant(powerpc TOOLCHAIN powerpc-linux-gnu DEB powerpc
+    RUNNER qemu-ppc-static -L /usr/powerpc-linux-gnu)
+calculator_test_variant(i686 TOOLCHAIN i686-linux-gnu CMAKE_ARGS -DCALCULATOR_STATIC=ON)
+calculator_test_variant(windows TOOLCHAIN mingw-w64-x86_64 WINDOWS)
+
+foreach(requested IN LISTS CALCULATOR_TEST_VARIANTS)
+    if(NOT requested STREQUAL "all" AND NOT requested IN_LIST calculator_known_variants)
+        message(FATAL_ERROR "Unknown test variant ${requested}; known: ${calculator_known_variants}")
+    endif()
+endforeach()
