@@ -13,11 +13,31 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+struct DialogueRun {
+    std::string output;
+    std::vector<std::string> flushes;
+    bool readFailed; // stdin's error indicator at the end
+    std::size_t bytesDelivered; // taken from the input by the C library
+};
+
+// The whole console run in-process, on the given input; with errorAt, a
+// read error once that many bytes have been read.
+DialogueRun runDialogue(std::string_view input, std::optional<std::size_t> errorAt = {})
+{
+    const TypedInput typed(input, errorAt);
+    CapturedOutput out;
+    runConsoleDialogue();
+    out.finish();
+    return {out.text(), out.flushes(), std::ferror(stdin) != 0, typed.delivered()};
+}
 
 TEST(Dialogue, FlushesAfterPromptEachTraceResultAndClosingPrompt)
 {
@@ -27,14 +47,11 @@ TEST(Dialogue, FlushesAfterPromptEachTraceResultAndClosingPrompt)
     const std::string afterResult = afterOperatorTrace + resultLine(12, '*', 3, 36);
     const std::string afterClosingPrompt = afterResult + std::string(closingPrompt);
 
-    const TypedInput input("12 * 3\n\n");
-    CapturedOutput out;
-    runConsoleDialogue();
-    out.finish();
+    const DialogueRun run = runDialogue("12 * 3\n\n");
     const std::vector<std::string> expected{prompt, afterEntryTrace, afterOperatorTrace,
                                             afterResult, afterClosingPrompt};
-    EXPECT_EQ(out.flushes(), expected);
-    EXPECT_EQ(out.text(), afterClosingPrompt);
+    EXPECT_EQ(run.flushes, expected);
+    EXPECT_EQ(run.output, afterClosingPrompt);
 }
 
 TEST(Dialogue, NotUnderstoodMessageIsFlushedWithTheResultLine)
@@ -45,13 +62,10 @@ TEST(Dialogue, NotUnderstoodMessageIsFlushedWithTheResultLine)
         afterEntryTrace + std::string(notUnderstoodText) + resultLine(3, '?', 4, 0);
     const std::string afterClosingPrompt = afterResult + std::string(closingPrompt);
 
-    const TypedInput input("3 ? 4\n\n");
-    CapturedOutput out;
-    runConsoleDialogue();
-    out.finish();
+    const DialogueRun run = runDialogue("3 ? 4\n\n");
     const std::vector<std::string> expected{prompt, afterEntryTrace, afterResult,
                                             afterClosingPrompt};
-    EXPECT_EQ(out.flushes(), expected);
+    EXPECT_EQ(run.flushes, expected);
 }
 
 // A read error after some bytes of the input: the run must be that of an
@@ -73,22 +87,12 @@ class ReadErrorInTheMiddle : public testing::TestWithParam<ReadErrorAt> {};
 TEST_P(ReadErrorInTheMiddle, RunsAsIfTheInputEndedThere)
 {
     const ReadErrorAt& c = GetParam();
-    std::string endedThere;
-    {
-        const TypedInput input(c.input.substr(0, c.errorAt));
-        CapturedOutput out;
-        runConsoleDialogue();
-        out.finish();
-        endedThere = out.text();
-    }
-
-    const TypedInput input(c.input, c.errorAt);
-    CapturedOutput out;
-    runConsoleDialogue();
-    out.finish();
-    EXPECT_EQ(out.text(), endedThere);
-    EXPECT_NE(std::ferror(stdin), 0);
-    EXPECT_EQ(input.delivered(), c.errorAt);
+    const DialogueRun endedThere = runDialogue(c.input.substr(0, c.errorAt));
+    const DialogueRun failedThere = runDialogue(c.input, c.errorAt);
+    EXPECT_EQ(failedThere.output, endedThere.output);
+    EXPECT_TRUE(failedThere.readFailed);
+    EXPECT_EQ(failedThere.bytesDelivered, c.errorAt);
+    EXPECT_FALSE(endedThere.readFailed);
 }
 
 const ReadErrorAt readErrorCases[] = {
