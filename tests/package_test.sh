@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds one package from a configured build folder and checks it as its
-# user gets it: unpacked, its program run on one expression, its manual
-# pages rendered without warnings (groff, mandoc) and with the program's
-# texts whole, its notices present.
+# user gets it: unpacked, its program run on one expression as the built
+# one runs, its manual pages rendered without warnings (groff, mandoc) and
+# with the program's texts whole, its notices present.
 #   deb: the .deb, checked by lintian, with no error and no warning allowed;
 #        copyright and changelog.gz under /usr/share/doc/calculator.
 #   tgz: the portable tarball, with a static executable and LICENSE.
@@ -63,19 +63,16 @@ tgz)
     ;;
 esac
 
-expected=$work/expected
-printf '%s\n' \
-    "Geben Sie 'wert1 op wert2'" \
-    "ein, mit op gleich +, -, *, / oder %:" \
-    "In Zeile 54: '*' operand 1 = 12 and operand 2 = 3" \
-    "In Zeile 68: '*' operand 1 = 12 and operand 2 = 3" \
-    "12 * 3 = 36" >"$expected"
-printf 'Eingabetaste f\374r Weiter...\n' >>"$expected"
-
-status=0
-printf '12 * 3\n\n' | "${runner[@]}" "$root/bin/calculator" >"$work/output" || status=$?
-[ "$status" -eq 0 ] || fail "installed calculator exited with $status"
-cmp "$expected" "$work/output" || fail "installed calculator wrote other bytes"
+# The packaged program must be the one built: the same bytes for the same
+# input. (run_test pins those bytes down, case by case.)
+run_calculator() {
+    local status=0
+    printf '12 * 3\n\n' | "${runner[@]}" "$1" >"$2" || status=$?
+    [ "$status" -eq 0 ] || fail "$1 exited with $status"
+}
+run_calculator "$build_dir/calculator" "$work/expected"
+run_calculator "$root/bin/calculator" "$work/output"
+cmp "$work/expected" "$work/output" || fail "the installed calculator wrote other bytes"
 
 # The program's texts that the pages quote: a user copies or searches for
 # them, so each must stand whole on one line, unhyphenated, at the widths
