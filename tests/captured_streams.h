@@ -53,7 +53,7 @@ public:
     const std::vector<std::string>& flushes() const { return flushes_; }
 
 private:
-    static constexpr std::size_t bufferSize = std::size_t{1} << 20;
+    static constexpr std::size_t bufferSize = std::size_t{64} << 10;
 
     static ssize_t record(void* cookie, const char* bytes, std::size_t size)
     {
