@@ -71,10 +71,10 @@ int endConsoleRun()
     // A read error ends the input as its end does, but is not its end.
     const bool readFailed = std::ferror(stdin) != 0;
 
-    // Closing standard output flushes what it holds and closes the file,
-    // which reports errors that only surface then, such as on a network
-    // file system.
-    bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    // The error indicator keeps any earlier write error. Closing standard
+    // output flushes what it holds and closes the file, which reports
+    // errors that only surface then, such as on a network file system.
+    bool written = std::ferror(stdout) == 0;
     if (std::fclose(stdout) != 0)
         written = false;
 
