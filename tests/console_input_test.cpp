@@ -101,6 +101,7 @@ TEST_P(NumberReaderRange, ValueAndWhetherTheInputStops)
     const ReadResult read = readNumberFrom(c.input);
     EXPECT_EQ(read.value, c.value);
     EXPECT_EQ(read.stopped, c.stopped);
+    EXPECT_EQ(read.nextByte, c.input.ends_with(' ') ? ' ' : EOF);
 }
 
 // A number that stops the input does so after all its digits: the byte
