@@ -3,8 +3,10 @@
 # user gets it: unpacked, its program run on one expression as the built
 # one runs, its manual pages rendered without warnings (groff, mandoc) and
 # with the program's texts whole, its notices present.
-#   deb: the .deb, checked by lintian, with no error and no warning allowed;
-#        copyright and changelog.gz under /usr/share/doc/calculator.
+#   deb: the .deb, checked by lintian, with no error, no warning and no
+#        hardening tag allowed, its program by hardening-check (not for a
+#        cross build); copyright and changelog.gz under
+#        /usr/share/doc/calculator.
 #   tgz: the portable tarball, with a static executable and LICENSE.
 #
 # A .deb of a cross build names the architecture it is for, and its program
@@ -35,6 +37,7 @@ deb)
     lintian --pedantic --display-info --fail-on error,warning "$package" >"$work/lintian.log" 2>&1 ||
         { cat "$work/lintian.log"; fail "lintian found errors or warnings"; }
     cat "$work/lintian.log"
+    ! grep -F hardening- "$work/lintian.log" || fail "lintian finds the program not hardened"
     expected_architecture=${architecture:-$(dpkg --print-architecture)}
     actual_architecture=$(dpkg-deb -f "$package" Architecture)
     [ "$actual_architecture" = "$expected_architecture" ] ||
@@ -45,6 +48,13 @@ deb)
     for file in copyright changelog.gz README.md; do
         [ -f "$doc/$file" ] || fail "no $file in usr/share/doc/calculator"
     done
+    # Every hardening a distribution gives its programs, but control-flow
+    # protection: Debian 12's own start files (Scrt1.o, crti.o, crtn.o) carry
+    # no CET property, so no program linked there gets the CET note.
+    if [ -z "$architecture" ]; then
+        hardening-check --nocfprotection "$root/bin/calculator" ||
+            fail "hardening-check: the packaged program is not hardened"
+    fi
     ;;
 tgz)
     tar -xzf "$package" -C "$work/root"
