@@ -1,5 +1,11 @@
 # Read by cpack once for each generator: the components that go into its
-# package (see CPackSettings.cmake).
+# package (see CPackSettings.cmake), and the time its entries carry.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} ${CPACK_CALCULATOR_SOURCE_DATE_EPOCH})
+endif()
+# A zip entry's time is the local time of the builder: made in UTC, it is
+# the same wherever the zip is made.
+set(ENV{TZ} UTC0)
 if(CPACK_GENERATOR STREQUAL "DEB")
     set(CPACK_COMPONENTS_ALL program manual debian)
     # Without these CPack stops with a message naming no package, or makes a

@@ -69,6 +69,10 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPerGenerator.cmake)
+# The time stamp of every entry in every package, where SOURCE_DATE_EPOCH
+# is not set when cpack runs: the release date (CHANGELOG).
+set(CPACK_CALCULATOR_SOURCE_DATE_EPOCH ${CALCULATOR_SOURCE_DATE_EPOCH})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackPostBuild.cmake)
 
 # Each generator builds one package from the components it picks.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
