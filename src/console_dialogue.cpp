@@ -42,7 +42,7 @@ void runConsoleDialogue()
     std::int32_t wert1 = 0;
     char op = '?';
     std::int32_t wert2 = 0;
-    ConsoleInput input{stdin};
+    ConsoleInput input(stdin);
     readNumber(input, wert1);
     readOperator(input, op);
     readNumber(input, wert2);

@@ -37,15 +37,12 @@ bool isDigit(int c)
     return c >= '0' && c <= '9';
 }
 
-// Takes white space and returns the first byte after it, or EOF, which
-// stops the input.
-int skipWhiteSpace(ConsoleInput& input)
+// Takes white space and returns the first byte after it, or EOF.
+int skipWhiteSpace(std::FILE* stream)
 {
-    int c = nextByte(input.stream);
+    int c = nextByte(stream);
     while (isWhiteSpace(c))
-        c = nextByte(input.stream);
-    if (c == EOF)
-        input.stopped = true;
+        c = nextByte(stream);
     return c;
 }
 
@@ -66,15 +63,17 @@ constexpr int pauseDiscardLimit = 10;
 
 void readNumber(ConsoleInput& input, std::int32_t& value)
 {
-    if (input.stopped)
+    if (input.stopped_)
         return;
-    int c = skipWhiteSpace(input);
-    if (c == EOF)
+    int c = skipWhiteSpace(input.stream_);
+    if (c == EOF) {
+        input.stopped_ = true;
         return;
+    }
 
     const bool negative = c == '-';
     if (c == '-' || c == '+')
-        c = nextByte(input.stream);
+        c = nextByte(input.stream_);
     const std::uint64_t limit = negative ? lowestMagnitude : highestMagnitude;
 
     // Once past the limit the magnitude stays past it: the remaining digits
@@ -85,21 +84,21 @@ void readNumber(ConsoleInput& input, std::int32_t& value)
         anyDigit = true;
         if (magnitude <= limit)
             magnitude = magnitude * decimalBase + static_cast<std::uint64_t>(c - '0');
-        c = nextByte(input.stream);
+        c = nextByte(input.stream_);
     }
     // The byte after the number begins the next item; the end of the input
     // right after the digits still leaves the number read.
     if (c == EOF)
-        input.stopped = true;
+        input.stopped_ = true;
     else
-        std::ungetc(c, input.stream);
+        std::ungetc(c, input.stream_);
 
     if (!anyDigit) {
         value = 0;
-        input.stopped = true;
+        input.stopped_ = true;
     } else if (magnitude > limit) {
         value = negative ? lowest : highest;
-        input.stopped = true;
+        input.stopped_ = true;
     } else {
         // Negating in unsigned arithmetic, then converting back, also gives
         // the lowest number, whose magnitude no int32_t holds.
@@ -110,26 +109,28 @@ void readNumber(ConsoleInput& input, std::int32_t& value)
 
 void readOperator(ConsoleInput& input, char& op)
 {
-    if (input.stopped)
+    if (input.stopped_)
         return;
-    const int c = skipWhiteSpace(input);
-    if (c != EOF)
+    const int c = skipWhiteSpace(input.stream_);
+    if (c == EOF)
+        input.stopped_ = true;
+    else
         op = static_cast<char>(c);
 }
 
 void pauseForEnter(ConsoleInput& input)
 {
-    if (input.stopped)
+    if (input.stopped_)
         return;
     for (int taken = 0; taken < pauseDiscardLimit; ++taken) {
-        const int c = nextByte(input.stream);
+        const int c = nextByte(input.stream_);
         if (c == EOF) {
-            input.stopped = true;
+            input.stopped_ = true;
             return;
         }
         if (c == '\n')
             break;
     }
-    if (nextByte(input.stream) == EOF)
-        input.stopped = true;
+    if (nextByte(input.stream_) == EOF)
+        input.stopped_ = true;
 }

@@ -13,10 +13,22 @@
 #include <cstdint>
 #include <cstdio>
 
-struct ConsoleInput {
-    std::FILE* stream = nullptr;
+// The input of the console run: a stream, and whether the reading rules
+// have stopped reading it. Only the reading functions below stop it.
+class ConsoleInput {
+public:
+    explicit ConsoleInput(std::FILE* stream) : stream_(stream) {}
+
     // A number has failed or the input has ended: nothing more is read.
-    bool stopped = false;
+    bool stopped() const { return stopped_; }
+
+private:
+    friend void readNumber(ConsoleInput& input, std::int32_t& value);
+    friend void readOperator(ConsoleInput& input, char& op);
+    friend void pauseForEnter(ConsoleInput& input);
+
+    std::FILE* stream_;
+    bool stopped_ = false;
 };
 
 // Skips white space (tab, line feed, vertical tab, form feed, carriage
