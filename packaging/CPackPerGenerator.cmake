@@ -14,13 +14,29 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     if(CPACK_DEBIAN_PACKAGE_SHLIBDEPS)
         list(APPEND needed dpkg-shlibdeps)
     endif()
+    # Debian's name of the architecture the program is built for: asked
+    # each time, so that a tool installed after configuring is found, and
+    # never guessed from the machine CPack runs on.
+    list(APPEND needed dpkg-architecture)
     foreach(program IN LISTS needed)
-        find_program(CALCULATOR_${program}_COMMAND ${program})
+        find_program(CALCULATOR_${program}_COMMAND ${program} NO_CACHE)
         if(NOT CALCULATOR_${program}_COMMAND)
             message(FATAL_ERROR "Making the .deb needs ${program}: on Debian, "
                 "apt-get install file dpkg-dev")
         endif()
     endforeach()
+    if(NOT CPACK_CALCULATOR_TARGET_TRIPLET)
+        message(FATAL_ERROR "The compiler did not name the machine it builds for (-dumpmachine)")
+    endif()
+    execute_process(
+        COMMAND ${CALCULATOR_dpkg-architecture_COMMAND} -t ${CPACK_CALCULATOR_TARGET_TRIPLET}
+            -qDEB_HOST_ARCH
+        OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE architecture_status ERROR_VARIABLE architecture_error)
+    if(NOT architecture_status EQUAL 0 OR NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+        message(FATAL_ERROR "dpkg-architecture knows no Debian architecture for "
+            "${CPACK_CALCULATOR_TARGET_TRIPLET}: ${architecture_error}")
+    endif()
 else()
     set(CPACK_COMPONENTS_ALL program manual notices)
     # Archives unpack into one folder named after the package.

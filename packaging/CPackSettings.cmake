@@ -91,17 +91,14 @@ else()
     set(CPACK_DEBIAN_PACKAGE_SECTION math)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
-    # The architecture of the machine the program is built for, which in a
-    # cross build is not the one CPack runs on.
-    find_program(DPKG_ARCHITECTURE_COMMAND dpkg-architecture)
+    # The machine the program is built for, which in a cross build is not
+    # the one CPack runs on: its GNU triplet, which CPackPerGenerator.cmake
+    # turns into Debian's name of the architecture when the .deb is made.
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
-        OUTPUT_VARIABLE target_triplet OUTPUT_STRIP_TRAILING_WHITESPACE
+        OUTPUT_VARIABLE CPACK_CALCULATOR_TARGET_TRIPLET OUTPUT_STRIP_TRAILING_WHITESPACE
         RESULT_VARIABLE dumpmachine_status ERROR_QUIET)
-    if(DPKG_ARCHITECTURE_COMMAND AND dumpmachine_status EQUAL 0 AND target_triplet)
-        execute_process(
-            COMMAND ${DPKG_ARCHITECTURE_COMMAND} -t ${target_triplet} -qDEB_HOST_ARCH
-            OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
-            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(NOT dumpmachine_status EQUAL 0)
+        set(CPACK_CALCULATOR_TARGET_TRIPLET "")
     endif()
 
     # dpkg-shlibdeps works out the dependencies of a dynamic executable, but
