@@ -4,7 +4,7 @@
 
 #include "calculator.h"
 #include "captured_streams.h"
-#include "reference.h"
+#include "reference_evaluation.h"
 
 #include <cstdint>
 #include <cstring>

@@ -5,6 +5,7 @@
 #include "captured_streams.h"
 #include "case_name.h"
 #include "console_input.h"
+#include "reference_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,8 @@
 
 namespace {
 
-constexpr std::string_view whiteSpace = " \t\n\v\f\r";
-
-bool isWhiteSpace(char c)
-{
-    return whiteSpace.find(c) != std::string_view::npos;
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using reference::isDigit;
+using reference::isWhiteSpace;
 
 struct ReadResult {
     std::int32_t value;
@@ -36,10 +28,10 @@ struct ReadResult {
 ReadResult readNumberFrom(const std::string& bytes)
 {
     const TypedInput typed(bytes);
-    ConsoleInput input{typed.stream()};
+    ConsoleInput input(typed.stream());
     std::int32_t value = -1;
     readNumber(input, value);
-    return {value, input.stopped, std::fgetc(typed.stream())};
+    return {value, input.stopped(), std::fgetc(typed.stream())};
 }
 
 TEST(NumberReader, EachByteBeforeANumber)

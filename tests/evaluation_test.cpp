@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ struct Evaluation {
     char op;
     std::int32_t wert1;
     std::int32_t wert2;
-    int traceNumber; // 0: the operator is not in the table
+    std::optional<int> traceNumber; // none: the operator is not in the table
     std::int32_t result;
     std::string afterTraces = ""; // what follows the trace lines
 };
@@ -82,8 +83,8 @@ TEST_P(CalculatorTable, WritesTracesAndReturnsResult)
     const Evaluation& e = GetParam();
     std::string expected = traceLine(entryTrace, e.op, e.wert1, e.wert2);
     std::vector<std::string> expectedFlushes{expected};
-    if (e.traceNumber != 0) {
-        expected += traceLine(e.traceNumber, e.op, e.wert1, e.wert2);
+    if (e.traceNumber) {
+        expected += traceLine(*e.traceNumber, e.op, e.wert1, e.wert2);
         expectedFlushes.push_back(expected);
     }
     expected += e.afterTraces;
@@ -159,22 +160,22 @@ INSTANTIATE_TEST_SUITE_P(DivisionByZero, CalculatorTable, testing::ValuesIn(divi
                          caseName<Evaluation>);
 
 const Evaluation notUnderstoodCases[] = {
-    {"QuestionMark", '?', 3, 4, 0, 0, std::string(notUnderstoodText)},
-    {"ByteFC", '\xFC', 3, 4, 0, 0, std::string(notUnderstoodText)},
-    {"Blank", ' ', 3, 4, 0, 0, std::string(notUnderstoodText)},
-    {"LineEnd", '\n', 3, 4, 0, 0, std::string(notUnderstoodText)},
-    {"FullStop", '.', 3, 5, 0, 0, std::string(notUnderstoodText)},
-    {"Digit", '4', 3, 5, 0, 0, std::string(notUnderstoodText)},
-    {"LetterY", 'y', 3, 5, 0, 0, std::string(notUnderstoodText)},
-    {"NulByte", '\0', 3, 5, 0, 0, std::string(notUnderstoodText)},
+    {"QuestionMark", '?', 3, 4, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"ByteFC", '\xFC', 3, 4, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"Blank", ' ', 3, 4, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"LineEnd", '\n', 3, 4, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"FullStop", '.', 3, 5, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"Digit", '4', 3, 5, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"LetterY", 'y', 3, 5, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"NulByte", '\0', 3, 5, std::nullopt, 0, std::string(notUnderstoodText)},
     // Operator bytes with the high bit set: no match after masking it off.
-    {"ByteABIsPlusWithHighBit", '\xAB', 3, 5, 0, 0, std::string(notUnderstoodText)},
-    {"ByteADIsMinusWithHighBit", '\xAD', 3, 5, 0, 0, std::string(notUnderstoodText)},
-    {"ByteAAIsStarWithHighBit", '\xAA', 3, 5, 0, 0, std::string(notUnderstoodText)},
-    {"ByteD8IsUpperXWithHighBit", '\xD8', 3, 5, 0, 0, std::string(notUnderstoodText)},
-    {"ByteF8IsLowerXWithHighBit", '\xF8', 3, 5, 0, 0, std::string(notUnderstoodText)},
-    {"ByteAFIsSlashWithHighBit", '\xAF', 3, 5, 0, 0, std::string(notUnderstoodText)},
-    {"ByteA5IsPercentWithHighBit", '\xA5', 3, 5, 0, 0, std::string(notUnderstoodText)},
+    {"ByteABIsPlusWithHighBit", '\xAB', 3, 5, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"ByteADIsMinusWithHighBit", '\xAD', 3, 5, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"ByteAAIsStarWithHighBit", '\xAA', 3, 5, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"ByteD8IsUpperXWithHighBit", '\xD8', 3, 5, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"ByteF8IsLowerXWithHighBit", '\xF8', 3, 5, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"ByteAFIsSlashWithHighBit", '\xAF', 3, 5, std::nullopt, 0, std::string(notUnderstoodText)},
+    {"ByteA5IsPercentWithHighBit", '\xA5', 3, 5, std::nullopt, 0, std::string(notUnderstoodText)},
 };
 INSTANTIATE_TEST_SUITE_P(NotUnderstood, CalculatorTable, testing::ValuesIn(notUnderstoodCases),
                          caseName<Evaluation>);

@@ -50,8 +50,3 @@ TEST(Terminal, PromptThenResultThenWaitForEnter)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    return runTestsOnProgram(argc, argv);
-}

@@ -5,10 +5,12 @@
 #
 # CALCULATOR_TEST_VARIANTS picks them: "all", or a list of names.
 #
-# Adding a platform is one calculator_test_variant() call in the list at
-# the end, plus its toolchain file in cmake/ if it is a cross build:
+# Adding a platform is one calculator_test_variant() call in the list of
+# variants.cmake, plus its toolchain file in cmake/toolchains/ if it is a
+# cross build:
 #   calculator_test_variant(NAME
-#       [TOOLCHAIN file]          cmake/<file>.cmake
+#       PACKAGES packages...      the Debian packages its build and run need
+#       [TOOLCHAIN file]          cmake/toolchains/<file>.cmake
 #       [CMAKE_ARGS args...]      further settings of its build
 #       [RUNNER program args...]  what runs its program here (an emulator)
 #       [WINDOWS]                 a Windows executable, run under wine
@@ -23,8 +25,12 @@ set(calculator_known_variants "")
 # Windows variants; wineboot and the server leave processes behind, which
 # must not hold on to CTest's output.
 function(calculator_wine_fixture out_runner)
-    find_program(WINE_COMMAND wine REQUIRED)
-    find_program(WINESERVER_COMMAND wineserver REQUIRED)
+    find_program(WINE_COMMAND wine NO_CACHE)
+    find_program(WINESERVER_COMMAND wineserver NO_CACHE)
+    if(NOT WINE_COMMAND OR NOT WINESERVER_COMMAND)
+        message(FATAL_ERROR "The Windows test variants run under wine: on Debian, "
+            "apt-get install wine wine64")
+    endif()
     set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
     set(wine_environment env WINEPREFIX=${wine_prefix} WINEDEBUG=-all)
     if(NOT TEST portability.start_wine)
@@ -43,17 +49,20 @@ function(calculator_wine_fixture out_runner)
 endfunction()
 
 function(calculator_test_variant name)
-    cmake_parse_arguments(PARSE_ARGV 1 variant "WINDOWS" "TOOLCHAIN;DEB" "CMAKE_ARGS;RUNNER")
+    cmake_parse_arguments(PARSE_ARGV 1 variant "WINDOWS" "TOOLCHAIN;DEB"
+        "CMAKE_ARGS;RUNNER;PACKAGES")
     list(APPEND calculator_known_variants ${name})
     set(calculator_known_variants ${calculator_known_variants} PARENT_SCOPE)
     if(NOT (CALCULATOR_TEST_VARIANTS STREQUAL "all" OR name IN_LIST CALCULATOR_TEST_VARIANTS))
         return()
     endif()
 
+    string(JOIN " " packages ${variant_PACKAGES})
+    message(STATUS "Test variant ${name}: needs the Debian packages ${packages}")
     set(build_args ${variant_CMAKE_ARGS})
     if(variant_TOOLCHAIN)
         list(APPEND build_args
-            -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/${variant_TOOLCHAIN}.cmake)
+            -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/${variant_TOOLCHAIN}.cmake)
     endif()
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/variant-${name})
     ExternalProject_Add(calculator_${name}
@@ -70,47 +79,30 @@ function(calculator_test_variant name)
     set(runner "")
     if(variant_RUNNER)
         list(POP_FRONT variant_RUNNER runner_program)
-        find_program(runner_path ${runner_program} NO_CACHE REQUIRED)
+        find_program(runner_path ${runner_program} NO_CACHE)
+        if(NOT runner_path)
+            message(FATAL_ERROR "The test variant ${name} runs its program with "
+                "${runner_program}: on Debian, apt-get install ${variant_PACKAGES}")
+        endif()
         set(runner ${runner_path} ${variant_RUNNER})
     endif()
     set(prefix portability.${name}.)
     if(variant_WINDOWS)
         calculator_wine_fixture(runner)
         gtest_discover_tests(run_test NO_PRETTY_VALUES TEST_PREFIX ${prefix}
-            EXTRA_ARGS --windows ${runner} ${dir}/calculator.exe
+            EXTRA_ARGS ${calculator_test_arguments} --windows ${runner} ${dir}/calculator.exe
             PROPERTIES FIXTURES_REQUIRED wine)
         return()
     endif()
     gtest_discover_tests(run_test NO_PRETTY_VALUES TEST_PREFIX ${prefix}
-        EXTRA_ARGS ${runner} ${dir}/calculator)
+        EXTRA_ARGS ${calculator_test_arguments} ${runner} ${dir}/calculator)
     gtest_discover_tests(terminal_test NO_PRETTY_VALUES TEST_PREFIX ${prefix}
-        EXTRA_ARGS ${runner} ${dir}/calculator)
+        EXTRA_ARGS ${calculator_test_arguments} ${runner} ${dir}/calculator)
     if(variant_DEB)
         add_test(NAME ${prefix}package.deb
-            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package_test.sh ${dir} deb ${variant_DEB}
+            COMMAND bash ${calculator_package_test} ${dir} deb ${variant_DEB}
                 ${runner})
         set_tests_properties(${prefix}package.deb PROPERTIES TIMEOUT 600)
     endif()
 endfunction()
 
-# The variants.
-#   libcxx         Clang with libc++, the standard library of macOS and FreeBSD
-#   unsigned-char  char unsigned, as on ARM and PowerPC
-#   powerpc        32-bit big-endian, with its .deb; run under qemu with the
-#                  cross compiler's C library
-#   i686           32-bit x86, static, run natively
-#   windows        64-bit Windows (mingw-w64), under wine
-calculator_test_variant(libcxx
-    CMAKE_ARGS -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++
-        -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++)
-calculator_test_variant(unsigned-char CMAKE_ARGS -DCMAKE_CXX_FLAGS=-funsigned-char)
-calculator_test_variant(powerpc TOOLCHAIN powerpc-linux-gnu DEB powerpc
-    RUNNER qemu-ppc-static -L /usr/powerpc-linux-gnu)
-calculator_test_variant(i686 TOOLCHAIN i686-linux-gnu CMAKE_ARGS -DCALCULATOR_STATIC=ON)
-calculator_test_variant(windows TOOLCHAIN mingw-w64-x86_64 WINDOWS)
-
-foreach(requested IN LISTS CALCULATOR_TEST_VARIANTS)
-    if(NOT requested STREQUAL "all" AND NOT requested IN_LIST calculator_known_variants)
-        message(FATAL_ERROR "Unknown test variant ${requested}; known: ${calculator_known_variants}")
-    endif()
-endforeach()

@@ -52,6 +52,13 @@ inline std::string notUnderstood(char op, std::int32_t wert1, std::int32_t wert2
     return traceLine(entryTrace, op, wert1, wert2) + std::string(notUnderstoodText);
 }
 
+// What stands between the prompt and the closing prompt when no item was
+// read: the evaluation of 0 ? 0.
+inline std::string nothingRead()
+{
+    return notUnderstood('?', 0, 0) + "0 ? 0 = 0\n";
+}
+
 inline std::string resultLine(std::int32_t wert1, char op, std::int32_t wert2, std::int32_t result)
 {
     return std::to_string(wert1) + ' ' + op + ' ' + std::to_string(wert2) + " = " +

@@ -1,6 +1,6 @@
 # Cross-compiles for 32-bit big-endian PowerPC Linux with Debian's cross compiler (package
 # g++-powerpc-linux-gnu):
-#   cmake -S . -B build-powerpc --toolchain cmake/powerpc-linux-gnu.cmake -DCALCULATOR_STATIC=ON
+#   cmake -S . -B build-powerpc --toolchain cmake/toolchains/powerpc-linux-gnu.cmake -DCALCULATOR_STATIC=ON
 # Linked statically, the program runs without the target's libraries
 # installed: it runs here under qemu-ppc-static.
 set(CMAKE_SYSTEM_NAME Linux)

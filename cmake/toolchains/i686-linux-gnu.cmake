@@ -1,6 +1,6 @@
 # Cross-compiles for 32-bit x86 Linux with Debian's cross compiler (package
 # g++-i686-linux-gnu):
-#   cmake -S . -B build-i686 --toolchain cmake/i686-linux-gnu.cmake -DCALCULATOR_STATIC=ON
+#   cmake -S . -B build-i686 --toolchain cmake/toolchains/i686-linux-gnu.cmake -DCALCULATOR_STATIC=ON
 # Linked statically, the program runs without the target's libraries
 # installed: it runs here natively on x86-64.
 set(CMAKE_SYSTEM_NAME Linux)

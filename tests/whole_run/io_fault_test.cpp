@@ -1,0 +1,202 @@
+// Faults of the standard streams: read errors, write errors and a failed
+// close, each reported on standard error with exit status 1, and the
+// system calls of a run as strace shows them or makes them fail.
+
+#include "case_name.h"
+#include "child_process.h"
+#include "expected_output.h"
+#include "program_under_test.h"
+#include "temporary_file.h"
+#include "whole_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A read error on standard input ends the input as its end does, but is
+// reported and fails the run: input is never lost under a success status.
+struct ReadErrorCase {
+    std::string name;
+    ChildOptions options;
+    // What no Windows program gets from wine, with the reason.
+    std::string_view linuxOnly = "";
+};
+
+void PrintTo(const ReadErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReadError : public testing::TestWithParam<ReadErrorCase> {};
+
+// The input pipe, where there is one, stays open: the program must not
+// wait for input it cannot read.
+TEST_P(ReadError, RunsAsAtTheEndThenReportsIt)
+{
+    if (windowsProgram() && !GetParam().linuxOnly.empty())
+        GTEST_SKIP() << GetParam().linuxOnly;
+    ChildProcess program(programCommand(), GetParam().options);
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.waitForExit(exitTimeout), 1);
+    EXPECT_EQ(program.output(), expectedOutput(nothingRead()));
+    EXPECT_EQ(program.error(), programLineEnds(readErrorLine));
+}
+
+const ReadErrorCase readErrorCases[] = {
+    {"InputIsADirectory", {.stdinPath = "/"}},
+    {"InputClosed", {.closedInput = true}},
+    {"EmptyNonBlockingInput",
+     {.nonBlockingInput = true},
+     "a non-blocking pipe is a POSIX facility; wine hands a Windows program none"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReadError, testing::ValuesIn(readErrorCases),
+                         caseName<ReadErrorCase>);
+
+TEST(ReadAndWriteError, BothReported)
+{
+    const FinishedRun run = runWithInput("", {.stdoutPath = "/dev/full", .stdinPath = "/"});
+    EXPECT_EQ(run.error, programLineEnds(std::string(readErrorLine) + std::string(writeErrorLine)));
+    EXPECT_EQ(run.status, 1);
+}
+
+// A write error on standard output is reported, never a silent success.
+TEST(WriteError, FullDeviceGivesStatusOneAndOneLine)
+{
+    const FinishedRun run = runWithInput(programLineEnds("1 + 2\n\n"), {.stdoutPath = "/dev/full"});
+    EXPECT_EQ(run.error, programLineEnds(writeErrorLine));
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(WriteError, ClosedOutputGivesStatusOneAndOneLine)
+{
+    const FinishedRun run = runWithInput(programLineEnds("1 + 2\n\n"), {.closedOutput = true});
+    EXPECT_EQ(run.error, programLineEnds(writeErrorLine));
+    EXPECT_EQ(run.status, 1);
+}
+
+// strace is needed to make a system call fail, or to watch the calls;
+// where it is missing, its tests skip. It acts on a Linux process's system
+// calls; a Windows program's calls are wine's.
+constexpr std::string_view notUnderWine =
+    "strace acts on a Linux process's system calls; a Windows program's are wine's";
+
+bool straceUsable()
+{
+    if (std::system("strace -V >/dev/null 2>&1") == 0)
+        return true;
+    failWhereRequired("strace is not installed (Debian: strace)");
+    return false;
+}
+
+// Tests of system calls that strace watches or makes fail.
+class UnderStrace : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (windowsProgram())
+            GTEST_SKIP() << notUnderWine;
+        if (!straceUsable())
+            GTEST_SKIP() << "strace is not installed";
+    }
+
+    // The program under strace with these arguments.
+    static std::vector<std::string> command(const std::vector<std::string>& straceArguments)
+    {
+        std::vector<std::string> command{"strace", "-qq"};
+        command.insert(command.end(), straceArguments.begin(), straceArguments.end());
+        command.insert(command.end(), programCommand().begin(), programCommand().end());
+        return command;
+    }
+
+    // LeakSanitizer cannot run under a tracer; the sanitizer build's other
+    // checks still do.
+    static ChildOptions options(ChildOptions options)
+    {
+        options.environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+        return options;
+    }
+};
+
+// A read error after the input's first bytes, as a disk or a terminal that
+// hangs up gives it: the digits before it count, as at the end of the
+// input, and the error is reported. strace fails the second read of the
+// input file.
+TEST_F(UnderStrace, ReadErrorAfterTheDigitsKeepsThem)
+{
+    const TemporaryFile input("12 * 3");
+    ChildProcess program(command({"-o", "/dev/null", "-P", input.path(), "-e", "trace=read", "-e",
+                                  "inject=read:error=EIO:when=2"}),
+                         options({.stdinPath = input.path()}));
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.waitForExit(exitTimeout), 1);
+    EXPECT_EQ(program.output(), expectedOutput(traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n"));
+    EXPECT_EQ(program.error(), readErrorLine);
+}
+
+// Output leaves the process only where it is flushed: one write for the
+// prompt, each trace line, the result line and the closing prompt, on a
+// pipe and on a terminal alike.
+std::vector<std::string> writesToStandardOutput(const std::string& straceLog)
+{
+    std::vector<std::string> writes;
+    std::ifstream log(straceLog);
+    std::string line;
+    while (std::getline(log, line)) {
+        const std::string start = "write(1, \"";
+        if (!line.starts_with(start))
+            continue;
+        const std::size_t end = line.find("\", ", start.size());
+        std::string bytes;
+        // Every byte is written as \\xNN (strace -xx).
+        for (std::size_t i = start.size(); i + 4 <= end; i += 4)
+            bytes += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
+        writes.push_back(bytes);
+    }
+    return writes;
+}
+
+TEST_F(UnderStrace, OneWritePerFlushPointOnAPipeAndOnATerminal)
+{
+    const std::vector<std::string> expected{
+        std::string(promptText), traceLine(entryTrace, '*', 12, 3),
+        traceLine(productTrace, '*', 12, 3), "12 * 3 = 36\n", std::string(closingPrompt)};
+    for (const bool terminal : {false, true}) {
+        SCOPED_TRACE(terminal ? "terminal" : "pipe");
+        const TemporaryFile log;
+        ChildProcess program(command({"-o", log.path(), "-e", "trace=write", "-xx", "-s", "4096"}),
+                             options({.terminal = terminal}));
+        program.write(terminal ? "12 * 3\r\r" : "12 * 3\n\n");
+        EXPECT_EQ(program.waitForExit(exitTimeout), 0);
+        EXPECT_EQ(writesToStandardOutput(log.path()), expected);
+    }
+}
+
+// Some file systems report a write error only when the file is closed. The
+// program closes its standard output and checks; strace makes that close
+// fail, and only that one: it injects the error into close() calls on the
+// file that is standard output.
+TEST_F(UnderStrace, FailedCloseGivesStatusOneAndOneLine)
+{
+    const TemporaryFile output;
+    ChildProcess program(command({"-o", "/dev/null", "-P", output.path(), "-e", "trace=close", "-e",
+                                  "inject=close:error=EIO"}),
+                         options({.stdoutPath = output.path()}));
+    program.write("1 + 2\n\n");
+    program.closeInput();
+    program.readToEnd(exitTimeout);
+    const std::optional<int> status = program.waitForExit(exitTimeout);
+
+    EXPECT_EQ(output.contents(), expectedOutput(traces(sumTrace, '+', 1, 2) + "1 + 2 = 3\n"));
+    EXPECT_EQ(program.error(), writeErrorLine);
+    EXPECT_EQ(status, 1);
+}
+
+} // namespace
