@@ -1,21 +1,62 @@
 #include "console_input.h"
 
+#ifndef _WIN32
+#include <poll.h>
+#endif
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 
 namespace {
 
+#ifdef _WIN32
+
 // The stream is read by this program's one thread alone, so each byte is
-// taken without locking it. Windows calls the same thing by another name.
+// taken without locking it. Windows calls the same thing by another name,
+// and its console and pipes have no non-blocking state.
 int nextByte(std::FILE* stream)
 {
-#ifdef _WIN32
     return _getc_nolock(stream);
-#else
-    return getc_unlocked(stream);
-#endif
 }
+
+#else
+
+// After a read that failed: whether it only found no byte yet, on input
+// that another process left non-blocking, or was interrupted by a signal.
+// Then the error is cleared and, for the former, the program waits until
+// a byte (or the end) arrives, without changing the descriptor's flags,
+// which the processes sharing it rely on. A real error stays on the stream.
+bool retryAfterFailedRead(std::FILE* stream)
+{
+    const int error = errno;
+    const int fd = fileno(stream);
+    if (fd < 0 || (error != EAGAIN && error != EWOULDBLOCK && error != EINTR))
+        return false;
+    std::clearerr(stream);
+    if (error == EINTR)
+        return true;
+    pollfd wanted{fd, POLLIN, 0};
+    while (poll(&wanted, 1, -1) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// The stream is read by this program's one thread alone, so each byte is
+// taken without locking it.
+int nextByte(std::FILE* stream)
+{
+    for (;;) {
+        const int c = getc_unlocked(stream);
+        if (c != EOF || !std::ferror(stream) || !retryAfterFailedRead(stream))
+            return c;
+    }
+}
+
+#endif
 
 bool isWhiteSpace(int c)
 {

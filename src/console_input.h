@@ -8,7 +8,8 @@
 // the reader keeps that itself rather than relying on the C library's
 // end-of-file indicator, which is not sticky everywhere. A read error is
 // taken as the end of the input at that byte; ferror() on the stream tells
-// the two apart afterwards.
+// the two apart afterwards. Input that has no byte yet, because another
+// process left it non-blocking, is waited for, as is an interrupted read.
 
 #include <cstdint>
 #include <cstdio>

@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -105,8 +106,10 @@ private:
         auto& self = *static_cast<TypedInput*>(cookie);
         std::size_t end = self.bytes_.size();
         if (self.errorAt_) {
-            if (self.offset_ >= *self.errorAt_)
+            if (self.offset_ >= *self.errorAt_) {
+                errno = EIO;
                 return -1;
+            }
             end = std::min(end, *self.errorAt_);
         }
         const std::size_t count = std::min(size, end - self.offset_);

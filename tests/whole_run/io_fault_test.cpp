@@ -52,9 +52,6 @@ TEST_P(ReadError, RunsAsAtTheEndThenReportsIt)
 const ReadErrorCase readErrorCases[] = {
     {"InputIsADirectory", {.stdinPath = "/"}},
     {"InputClosed", {.closedInput = true}},
-    {"EmptyNonBlockingInput",
-     {.nonBlockingInput = true},
-     "a non-blocking pipe is a POSIX facility; wine hands a Windows program none"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadError, testing::ValuesIn(readErrorCases),

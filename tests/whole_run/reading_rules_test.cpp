@@ -149,6 +149,32 @@ const RunCase readingTable[] = {
 
 INSTANTIATE_TEST_SUITE_P(Input, ReadingRules, testing::ValuesIn(readingTable), caseName<RunCase>);
 
+// Input that another process left non-blocking has no byte yet rather
+// than an error: the program waits for the expression and for Enter as on
+// any other input, however late they come.
+TEST(NonBlockingInput, WaitsForTheExpressionAndForEnter)
+{
+    if (windowsProgram())
+        GTEST_SKIP() << "a non-blocking pipe is a POSIX facility; wine hands a Windows program none";
+    ChildProcess program(programCommand(), {.nonBlockingInput = true});
+    const std::string prompt = programLineEnds(promptText);
+    program.readOutput(prompt.size(), exitTimeout);
+    ASSERT_EQ(program.output(), prompt);
+    ASSERT_TRUE(program.runningAfter(gracePeriod)) << "ended before the expression came";
+
+    program.write("12 * 3\n");
+    const std::string expected = expectedOutput(traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n");
+    program.readOutput(expected.size(), exitTimeout);
+    EXPECT_EQ(program.output(), expected);
+    ASSERT_TRUE(program.runningAfter(gracePeriod)) << "ended without waiting for Enter";
+
+    program.write("\n");
+    EXPECT_EQ(program.waitForExit(exitTimeout), 0);
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.output(), expected);
+    EXPECT_EQ(program.error(), "");
+}
+
 } // namespace
 
 const std::span<const RunCase> readingCases = readingTable;
