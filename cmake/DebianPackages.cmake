@@ -5,7 +5,7 @@
 # names its own with its entry in tests/portability/variants.cmake.
 #
 # Run as a script, it prints the packages, one a line: those of the given
-# groups, or of every group and every platform.
+# groups (portability: those of every platform), or of all of them.
 #   cmake -P cmake/DebianPackages.cmake [GROUP...]
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     cmake_minimum_required(VERSION 3.25)
@@ -46,27 +46,27 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
             list(APPEND groups "${CMAKE_ARGV${index}}")
         endif()
     endforeach()
+    if(NOT groups)
+        set(groups ${calculator_package_groups} portability)
+    endif()
+    # Each platform's entry names its packages.
+    function(calculator_test_variant name)
+        cmake_parse_arguments(PARSE_ARGV 1 variant "WINDOWS" "TOOLCHAIN;DEB"
+            "CMAKE_ARGS;RUNNER;PACKAGES")
+        set(variant_packages ${variant_packages} ${variant_PACKAGES} PARENT_SCOPE)
+    endfunction()
     set(packages "")
-    if(groups)
-        foreach(group IN LISTS groups)
+    foreach(group IN LISTS groups)
+        if(group STREQUAL "portability")
+            set(variant_packages "")
+            include(${CMAKE_CURRENT_LIST_DIR}/../tests/portability/variants.cmake)
+            list(APPEND packages ${variant_packages})
+        else()
             calculator_debian_packages(${group} listed)
             string(REPLACE " " ";" listed "${listed}")
             list(APPEND packages ${listed})
-        endforeach()
-    else()
-        foreach(group IN LISTS calculator_package_groups)
-            list(APPEND packages ${calculator_packages_${group}})
-        endforeach()
-        # Each platform's entry names its packages.
-        function(calculator_test_variant name)
-            cmake_parse_arguments(PARSE_ARGV 1 variant "WINDOWS" "TOOLCHAIN;DEB"
-                "CMAKE_ARGS;RUNNER;PACKAGES")
-            set(variant_packages ${variant_packages} ${variant_PACKAGES} PARENT_SCOPE)
-        endfunction()
-        set(variant_packages "")
-        include(${CMAKE_CURRENT_LIST_DIR}/../tests/portability/variants.cmake)
-        list(APPEND packages ${variant_packages})
-    endif()
+        endif()
+    endforeach()
     list(REMOVE_DUPLICATES packages)
     foreach(package IN LISTS packages)
         execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${package}")

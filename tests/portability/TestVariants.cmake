@@ -82,7 +82,7 @@ function(calculator_test_variant name)
         find_program(runner_path ${runner_program} NO_CACHE)
         if(NOT runner_path)
             message(FATAL_ERROR "The test variant ${name} runs its program with "
-                "${runner_program}: on Debian, apt-get install ${variant_PACKAGES}")
+                "${runner_program}: on Debian, apt-get install ${packages}")
         endif()
         set(runner ${runner_path} ${variant_RUNNER})
     endif()
