@@ -5,7 +5,8 @@
 #   program   the executable and README.md        every package
 #   manual    the manual pages                    .deb and .tar.gz
 #   notices   LICENSE                             .tar.gz and .zip
-#   debian    copyright and changelog.gz          .deb, as Debian policy asks
+#   debian    copyright and changelog.gz          .deb, as Debian policy asks,
+#             and the lintian overrides
 # packaging/CPackPerGenerator.cmake picks the components for each generator.
 # `cmake --install` installs all but debian: LICENSE is the one licence file.
 
@@ -40,6 +41,10 @@ if(NOT WIN32)
         " ${permission}\n")
     install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian
         EXCLUDE_FROM_ALL)
+
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME calculator
+        COMPONENT debian EXCLUDE_FROM_ALL)
 
     set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog)
     configure_file(${PROJECT_SOURCE_DIR}/CHANGELOG ${changelog} COPYONLY)

@@ -50,9 +50,12 @@ deb)
     done
     # Every hardening a distribution gives its programs, but control-flow
     # protection: Debian 12's own start files (Scrt1.o, crti.o, crtn.o) carry
-    # no CET property, so no program linked there gets the CET note.
+    # no CET property, so no program linked there gets the CET note. The
+    # fortified functions are not looked for: the program's one fortifiable
+    # call is checked at compile time, which leaves nothing to find (see
+    # packaging/lintian-overrides).
     if [ -z "$architecture" ]; then
-        hardening-check --nocfprotection "$root/bin/calculator" ||
+        hardening-check --nocfprotection --nofortify "$root/bin/calculator" ||
             fail "hardening-check: the packaged program is not hardened"
     fi
     ;;
