@@ -107,6 +107,11 @@ const NumberCase rangeCases[] = {
     {"LowestThenADigit", "-21474836480 ", -2147483647 - 1, true},
     {"TenTimesTheLimitPlusSeven", "21474836477 ", 2147483647, true},
     {"LeadingZerosBeforeHighest", "0000000000002147483647 ", 2147483647, false},
+    // Magnitudes that 64 bits would wrap to a small number, 0 and 1.
+    {"TwoToTheSixtyFour", "18446744073709551616 ", 2147483647, true},
+    {"TwoToTheSixtyFourPlusOne", "18446744073709551617 ", 2147483647, true},
+    {"MinusTwoToTheSixtyFourMinusOne", "-18446744073709551617 ", -2147483647 - 1, true},
+    {"FortyDigits", std::string(40, '9') + " ", 2147483647, true},
     {"EndsRightAfterTheDigits", "42", 42, true},
     {"EndsAfterTheSign", "-", 0, true},
     {"EndsBeforeTheNumber", " \n", -1, true},

@@ -145,6 +145,9 @@ const Evaluation divisionCases[] = {
     {"RemainderLowestByThree", '%', lowest, 3, remainderTrace, -2},
     {"RemainderLowestByMinusOne", '%', lowest, -1, remainderTrace, 0},
     {"RemainderByMinusOne", '%', 5, -1, remainderTrace, 0},
+    {"QuotientByMinusOne", '/', 5, -1, quotientTrace, -5},
+    {"QuotientOfHighestByMinusOne", '/', highest, -1, quotientTrace, -highest},
+    {"RemainderOfHighestByMinusOne", '%', highest, -1, remainderTrace, 0},
     {"RemainderHighestByLowest", '%', highest, lowest, remainderTrace, highest},
 };
 INSTANTIATE_TEST_SUITE_P(DivisionTruncatesTowardZero, CalculatorTable,
@@ -179,5 +182,47 @@ const Evaluation notUnderstoodCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(NotUnderstood, CalculatorTable, testing::ValuesIn(notUnderstoodCases),
                          caseName<Evaluation>);
+
+// Every byte as the operator of 7 and 3: the rows of the table, and for
+// every other byte the not-understood message and 0. Written out here, not
+// taken from the program's table, so that a byte added to or missing from
+// a row fails.
+TEST(OperatorBytes, EachByteGivesItsRowOrIsNotUnderstood)
+{
+    struct Row {
+        int traceNumber;
+        std::int32_t result;
+    };
+    const auto rowOf = [](char op) -> std::optional<Row> {
+        switch (op) {
+        case '+':
+            return Row{sumTrace, 10};
+        case '-':
+            return Row{differenceTrace, 4};
+        case '*':
+        case 'x':
+        case 'X':
+            return Row{productTrace, 21};
+        case '/':
+            return Row{quotientTrace, 2};
+        case '%':
+            return Row{remainderTrace, 1};
+        default:
+            return std::nullopt;
+        }
+    };
+    for (int byte = 0; byte < 256; ++byte) {
+        SCOPED_TRACE("byte " + std::to_string(byte));
+        const char op = static_cast<char>(byte);
+        const std::optional<Row> row = rowOf(op);
+        const std::string expected = row ? traces(row->traceNumber, op, 7, 3)
+                                         : notUnderstood(op, 7, 3);
+        CapturedOutput out;
+        const std::int32_t result = calculator(op, 7, 3);
+        out.finish();
+        EXPECT_EQ(out.text(), expected);
+        EXPECT_EQ(result, row ? row->result : 0);
+    }
+}
 
 } // namespace

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,18 +143,19 @@ TEST_F(UnderStrace, ReadErrorAfterTheDigitsKeepsThem)
 // Output leaves the process only where it is flushed: one write for the
 // prompt, each trace line, the result line and the closing prompt, on a
 // pipe and on a terminal alike.
-std::vector<std::string> writesToStandardOutput(const std::string& straceLog)
+// The bytes of each write() call on the descriptor fd, from a log of
+// strace -xx, which writes every byte as \\xNN.
+std::vector<std::string> writesTo(int fd, const std::string& straceLog)
 {
     std::vector<std::string> writes;
     std::ifstream log(straceLog);
     std::string line;
+    const std::string start = "write(" + std::to_string(fd) + ", \"";
     while (std::getline(log, line)) {
-        const std::string start = "write(1, \"";
         if (!line.starts_with(start))
             continue;
         const std::size_t end = line.find("\", ", start.size());
         std::string bytes;
-        // Every byte is written as \\xNN (strace -xx).
         for (std::size_t i = start.size(); i + 4 <= end; i += 4)
             bytes += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
         writes.push_back(bytes);
@@ -160,20 +163,103 @@ std::vector<std::string> writesToStandardOutput(const std::string& straceLog)
     return writes;
 }
 
-TEST_F(UnderStrace, OneWritePerFlushPointOnAPipeAndOnATerminal)
+// The longest lines a run writes, with the extreme operands, and a short
+// one: each flush point is still one write.
+struct WritesCase {
+    std::string name;
+    std::string expression;
+    std::vector<std::string> writes; // after the prompt, up to the closing prompt
+};
+
+void PrintTo(const WritesCase& c, std::ostream* os)
 {
-    const std::vector<std::string> expected{
-        std::string(promptText), traceLine(entryTrace, '*', 12, 3),
-        traceLine(productTrace, '*', 12, 3), "12 * 3 = 36\n", std::string(closingPrompt)};
+    *os << c.name;
+}
+
+class WritesUnderStrace : public UnderStrace, public testing::WithParamInterface<WritesCase> {};
+
+TEST_P(WritesUnderStrace, OneWritePerFlushPointOnAPipeAndOnATerminal)
+{
+    const WritesCase& c = GetParam();
+    std::vector<std::string> expected{std::string(promptText)};
+    expected.insert(expected.end(), c.writes.begin(), c.writes.end());
+    expected.emplace_back(closingPrompt);
     for (const bool terminal : {false, true}) {
         SCOPED_TRACE(terminal ? "terminal" : "pipe");
         const TemporaryFile log;
         ChildProcess program(command({"-o", log.path(), "-e", "trace=write", "-xx", "-s", "4096"}),
                              options({.terminal = terminal}));
-        program.write(terminal ? "12 * 3\r\r" : "12 * 3\n\n");
+        program.write(c.expression + (terminal ? "\r\r" : "\n\n"));
         EXPECT_EQ(program.waitForExit(exitTimeout), 0);
-        EXPECT_EQ(writesToStandardOutput(log.path()), expected);
+        EXPECT_EQ(writesTo(1, log.path()), expected);
     }
+}
+
+constexpr std::int32_t lowest = -2147483647 - 1;
+
+const WritesCase writesCases[] = {
+    {"Product",
+     "12 * 3",
+     {traceLine(entryTrace, '*', 12, 3), traceLine(productTrace, '*', 12, 3), "12 * 3 = 36\n"}},
+    {"LowestSquared",
+     "-2147483648 * -2147483648",
+     {traceLine(entryTrace, '*', lowest, lowest), traceLine(productTrace, '*', lowest, lowest),
+      "-2147483648 * -2147483648 = 0\n"}},
+    {"LowestMinusHighest",
+     "-2147483648 - 2147483647",
+     {traceLine(entryTrace, '-', lowest, 2147483647),
+      traceLine(differenceTrace, '-', lowest, 2147483647),
+      "-2147483648 - 2147483647 = 1\n"}},
+    {"NotUnderstoodWithLowest",
+     "-2147483648 ? -2147483648",
+     {traceLine(entryTrace, '?', lowest, lowest),
+      std::string(notUnderstoodText) + "-2147483648 ? -2147483648 = 0\n"}},
+    {"LowestByZero",
+     "-2147483648 / 0",
+     {traceLine(entryTrace, '/', lowest, 0), traceLine(quotientTrace, '/', lowest, 0),
+      std::string(divisionByZeroLine), "-2147483648 / 0 = 0\n"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Expressions, WritesUnderStrace, testing::ValuesIn(writesCases),
+                         caseName<WritesCase>);
+
+// Each message on standard error is one write, so that lines of processes
+// sharing it are not torn apart: here both, a read and a write error.
+TEST_F(UnderStrace, OneWritePerMessageOnStandardError)
+{
+    const TemporaryFile log;
+    ChildProcess program(command({"-o", log.path(), "-e", "trace=write", "-xx", "-s", "4096"}),
+                         options({.stdoutPath = "/dev/full", .stdinPath = "/"}));
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.waitForExit(exitTimeout), 1);
+    const std::vector<std::string> expected{std::string(readErrorLine),
+                                            std::string(writeErrorLine)};
+    EXPECT_EQ(writesTo(2, log.path()), expected);
+}
+
+// A read error inside the pause ends it: nothing more is read. The input
+// file ends in a blank after the second number, so the pause must read
+// again once it has taken that blank; strace fails that second read.
+TEST_F(UnderStrace, ReadErrorInThePauseEndsIt)
+{
+    const TemporaryFile input("1 + 2 ");
+    const TemporaryFile log;
+    ChildProcess program(command({"-o", log.path(), "-P", input.path(), "-e", "trace=read", "-e",
+                                  "inject=read:error=EIO:when=2"}),
+                         options({.stdinPath = input.path()}));
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.waitForExit(exitTimeout), 1);
+    EXPECT_EQ(program.output(), expectedOutput(traces(sumTrace, '+', 1, 2) + "1 + 2 = 3\n"));
+    EXPECT_EQ(program.error(), readErrorLine);
+
+    std::ifstream straceLog(log.path());
+    std::vector<std::string> reads;
+    for (std::string line; std::getline(straceLog, line);) {
+        if (line.starts_with("read(0, "))
+            reads.push_back(line);
+    }
+    ASSERT_EQ(reads.size(), 2U) << "the reads of the input";
+    EXPECT_NE(reads[1].find("EIO"), std::string::npos) << reads[1];
 }
 
 // Some file systems report a write error only when the file is closed. The
