@@ -223,6 +223,13 @@ void ChildProcess::readOutput(std::size_t length, std::chrono::milliseconds time
     while (output_.size() < length && outputPipe_ >= 0 && readAvailable(remaining(deadline))) {}
 }
 
+void ChildProcess::readExpectedOutput(std::string_view expected, std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    while (output_.size() < expected.size() && expected.starts_with(output_) && outputPipe_ >= 0 &&
+           readAvailable(remaining(deadline))) {}
+}
+
 void ChildProcess::readToEnd(std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;

@@ -49,6 +49,10 @@ public:
     // Reads standard output until it holds at least length bytes, the child
     // closes it, or the timeout passes.
     void readOutput(std::size_t length, std::chrono::milliseconds timeout);
+    // Reads standard output until it holds expected, or something else
+    // than the start of it, the child closes it, or the timeout passes: a
+    // wrong output ends the wait at once.
+    void readExpectedOutput(std::string_view expected, std::chrono::milliseconds timeout);
     // Reads standard output and error until the child closes both or the
     // timeout passes.
     void readToEnd(std::chrono::milliseconds timeout);

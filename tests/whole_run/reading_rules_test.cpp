@@ -32,7 +32,7 @@ TEST_P(ReadingRules, WholeOutputPauseAndExitStatus)
     program.write(programLineEnds(c.input));
     if (c.pause == Pause::inputEnded)
         program.closeInput();
-    program.readOutput(expected.size(), exitTimeout);
+    program.readExpectedOutput(expected, exitTimeout);
     EXPECT_EQ(program.output(), expected);
 
     std::chrono::milliseconds endDeadline = exitTimeout;
