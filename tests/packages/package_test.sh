@@ -112,6 +112,22 @@ for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
             grep -qF -- "$text" "$work/rendered" ||
                 fail "share/$page at $columns columns: \"$text\" is not on one line"
         done
+        # Running text is left-adjusted, so no line stretches into wide gaps
+        # around a text that may not be broken. A gap of five or more blanks
+        # is allowed only in the header and footer lines and between a
+        # tagged paragraph's tag and its text, which starts in column 15.
+        gaps=$(awk 'NR > 1 { line[NR] = $0 }
+            END {
+                for (i = 2; i < NR; i++) {
+                    rest = line[i]; offset = 0
+                    while (match(rest, /[^ ]     +[^ ]/)) {
+                        if (offset + RSTART + RLENGTH - 1 != 15) { print line[i]; break }
+                        offset += RSTART + RLENGTH - 2
+                        rest = substr(rest, RSTART + RLENGTH - 1)
+                    }
+                }
+            }' "$work/rendered")
+        [ -z "$gaps" ] || fail "share/$page at $columns columns: wide gaps in running text:"$'\n'"$gaps"
         # groff's hyphenation patterns are English: the German page has none.
         if [[ $page == man/de/* ]] && grep -q $'[[:alpha:]]\xe2\x80\x90$' "$work/rendered"; then
             fail "share/$page at $columns columns: a word is hyphenated"
