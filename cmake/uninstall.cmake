@@ -1,11 +1,20 @@
 # Removes what `cmake --install` installed, as listed in the manifest it
 # wrote (install_manifest.txt in the build folder), below DESTDIR where one
-# is set; then the program's own documentation folder, if left empty.
+# is set; then each folder that the install made (MADE_FOLDERS, written by
+# InstallFolders.cmake) and that is left empty, from the deepest up. A
+# folder that was there before the install, or still holds anything else,
+# stays.
 #   cmake --build BUILD --target uninstall
+cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${MANIFEST}")
     message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is written by cmake --install")
 endif()
 file(STRINGS "${MANIFEST}" installed)
+set(made "")
+if(EXISTS "${MADE_FOLDERS}")
+    file(STRINGS "${MADE_FOLDERS}" made)
+endif()
+
 set(folders "")
 foreach(file IN LISTS installed)
     set(path "$ENV{DESTDIR}${file}")
@@ -19,11 +28,15 @@ foreach(file IN LISTS installed)
     endif()
 endforeach()
 list(REMOVE_DUPLICATES folders)
+
 foreach(folder IN LISTS folders)
-    get_filename_component(name "${folder}" NAME)
-    file(GLOB left "${folder}/*")
-    if(name STREQUAL "calculator" AND NOT left)
+    while(folder IN_LIST made AND IS_DIRECTORY "${folder}")
+        file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
+        if(left)
+            break()
+        endif()
         message(STATUS "Removing ${folder}")
         file(REMOVE_RECURSE "${folder}")
-    endif()
+        get_filename_component(folder "${folder}" DIRECTORY)
+    endwhile()
 endforeach()

@@ -1,25 +1,32 @@
 #!/usr/bin/env bash
 # Installs a configured and built build folder into an empty prefix, as
 # `cmake --install` does for a user, checks exactly what it put there, and
-# removes it again with the uninstall target: nothing may be left.
+# removes it again with the uninstall target: nothing may be left, not even
+# a folder. Then the same into a prefix where some of those folders exist
+# already, one of them holding another file: those stay as they were.
 #
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build_dir=$1
 work=$(mktemp -d)
-manifest=$build_dir/install_manifest.txt
+records=("$build_dir/install_manifest.txt" "$build_dir/install_folders.txt")
 
-# The install writes the build folder's manifest, which the uninstall of a
-# real install reads: it is kept aside and put back.
-if [ -f "$manifest" ]; then
-    cp -p "$manifest" "$work/manifest.saved"
-fi
-restore() {
-    if [ -f "$work/manifest.saved" ]; then
-        cp -p "$work/manifest.saved" "$manifest"
-    else
-        rm -f "$manifest"
+# The install writes the build folder's manifest and the note of the
+# folders it made, which the uninstall of a real install reads: they are
+# kept aside and put back.
+for record in "${records[@]}"; do
+    if [ -f "$record" ]; then
+        cp -p "$record" "$work/${record##*/}.saved"
     fi
+done
+restore() {
+    for record in "${records[@]}"; do
+        if [ -f "$work/${record##*/}.saved" ]; then
+            cp -p "$work/${record##*/}.saved" "$record"
+        else
+            rm -f "$record"
+        fi
+    done
     rm -rf "$work"
 }
 trap restore EXIT
@@ -27,6 +34,7 @@ trap restore EXIT
 fail() { echo "$@"; exit 1; }
 
 prefix=$work/prefix
+mkdir "$prefix"
 cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log"; fail "cmake --install failed"; }
 (cd "$prefix" && find . -type f | LC_ALL=C sort) >"$work/installed"
@@ -38,9 +46,23 @@ printf '%s\n' \
     ./share/man/man1/calculator.1.gz >"$work/expected"
 diff -u "$work/expected" "$work/installed" || fail "cmake --install installed other files"
 
-cmake --build "$build_dir" --target uninstall >"$work/uninstall.log" ||
-    { cat "$work/uninstall.log"; fail "the uninstall target failed"; }
-left=$(cd "$prefix" && find . -type f)
+uninstall() {
+    cmake --build "$build_dir" --target uninstall >"$work/uninstall.log" ||
+        { cat "$work/uninstall.log"; fail "the uninstall target failed"; }
+}
+uninstall
+left=$(cd "$prefix" && find . -mindepth 1)
 [ -z "$left" ] || fail "left after uninstall: $left"
-[ ! -e "$prefix/share/doc/calculator" ] || fail "share/doc/calculator left after uninstall"
+
+# Folders that were there before the install stay, empty or not, and so
+# does what they held.
+prefix=$work/prefix-in-use
+mkdir -p "$prefix/bin" "$prefix/share/man/man1"
+touch "$prefix/share/man/man1/other.1"
+(cd "$prefix" && find . | LC_ALL=C sort) >"$work/before"
+cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" ||
+    { cat "$work/install.log"; fail "cmake --install failed"; }
+uninstall
+(cd "$prefix" && find . | LC_ALL=C sort) >"$work/after"
+diff -u "$work/before" "$work/after" || fail "the uninstall did not leave the prefix as it was"
 echo "install ok"
