@@ -51,7 +51,7 @@ int nextByte(std::FILE* stream)
 {
     for (;;) {
         const int c = getc_unlocked(stream);
-        if (c != EOF || !std::ferror(stream) || !retryAfterFailedRead(stream))
+        if (c != EOF || std::ferror(stream) == 0 || !retryAfterFailedRead(stream))
             return c;
     }
 }

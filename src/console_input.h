@@ -21,7 +21,7 @@ public:
     explicit ConsoleInput(std::FILE* stream) : stream_(stream) {}
 
     // A number has failed or the input has ended: nothing more is read.
-    bool stopped() const { return stopped_; }
+    [[nodiscard]] bool stopped() const { return stopped_; }
 
 private:
     friend void readNumber(ConsoleInput& input, std::int32_t& value);

@@ -215,8 +215,8 @@ TEST(OperatorBytes, EachByteGivesItsRowOrIsNotUnderstood)
         SCOPED_TRACE("byte " + std::to_string(byte));
         const char op = static_cast<char>(byte);
         const std::optional<Row> row = rowOf(op);
-        const std::string expected = row ? traces(row->traceNumber, op, 7, 3)
-                                         : notUnderstood(op, 7, 3);
+        const std::string expected =
+            row ? traces(row->traceNumber, op, 7, 3) : notUnderstood(op, 7, 3);
         CapturedOutput out;
         const std::int32_t result = calculator(op, 7, 3);
         out.finish();

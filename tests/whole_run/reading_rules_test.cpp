@@ -43,8 +43,8 @@ TEST_P(ReadingRules, WholeOutputPauseAndExitStatus)
         endDeadline = endAtOnceDeadline;
     }
     const std::optional<int> status = program.waitForExit(endDeadline);
-    ASSERT_TRUE(status.has_value()) << "still waiting " << endDeadline.count()
-                                    << " ms after the closing prompt";
+    ASSERT_TRUE(status.has_value())
+        << "still waiting " << endDeadline.count() << " ms after the closing prompt";
     EXPECT_EQ(status, 0);
     program.readToEnd(exitTimeout);
     EXPECT_EQ(program.output(), expected);
@@ -60,8 +60,7 @@ const RunCase readingTable[] = {
     {"ThreeLines", "12\n*\n3\n", traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
     {"AllSixWhiteSpaceBytes", " \t\v\f\r\n12 \t\v\f\r\n* \t\v\f\r\n3\n",
      traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n", Pause::waits},
-    {"NoBreakSpaceIsNoWhiteSpace", "\xA0 12 * 3\n", nothingRead(),
-     Pause::endsAtOnce},
+    {"NoBreakSpaceIsNoWhiteSpace", "\xA0 12 * 3\n", nothingRead(), Pause::endsAtOnce},
     {"NextLineByteIsNoWhiteSpace", "12 \x85 3\n", notUnderstood('\x85', 12, 3) + "12 \x85 3 = 0\n",
      Pause::waits},
 
@@ -165,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Input, ReadingRules, testing::ValuesIn(readingTable), c
 TEST(NonBlockingInput, WaitsForTheExpressionAndForEnter)
 {
     if (windowsProgram())
-        GTEST_SKIP() << "a non-blocking pipe is a POSIX facility; wine hands a Windows program none";
+        GTEST_SKIP()
+            << "a non-blocking pipe is a POSIX facility; wine hands a Windows program none";
     ChildProcess program(programCommand(), {.nonBlockingInput = true});
     const std::string prompt = programLineEnds(promptText);
     program.readOutput(prompt.size(), exitTimeout);
