@@ -1,7 +1,7 @@
 #include "console_input.h"
 
 #ifndef _WIN32
-#include <poll.h>
+#include "input_wait.h"
 #endif
 
 #include <cerrno>
@@ -23,36 +23,17 @@ int nextByte(std::FILE* stream)
 
 #else
 
-// After a read that failed: whether it only found no byte yet, on input
-// that another process left non-blocking, or was interrupted by a signal.
-// Then the error is cleared and, for the former, the program waits until
-// a byte (or the end) arrives, without changing the descriptor's flags,
-// which the processes sharing it rely on. A real error stays on the stream.
-bool retryAfterFailedRead(std::FILE* stream)
-{
-    const int error = errno;
-    const int fd = fileno(stream);
-    if (fd < 0 || (error != EAGAIN && error != EWOULDBLOCK && error != EINTR))
-        return false;
-    std::clearerr(stream);
-    if (error == EINTR)
-        return true;
-    pollfd wanted{fd, POLLIN, 0};
-    while (poll(&wanted, 1, -1) < 0) {
-        if (errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
 // The stream is read by this program's one thread alone, so each byte is
-// taken without locking it.
+// taken without locking it. A read that found no byte yet, or was
+// interrupted, is no error: once waitToReadAgain() says so, the stream's
+// error indicator is cleared and the byte read again.
 int nextByte(std::FILE* stream)
 {
     for (;;) {
         const int c = getc_unlocked(stream);
-        if (c != EOF || std::ferror(stream) == 0 || !retryAfterFailedRead(stream))
+        if (c != EOF || std::ferror(stream) == 0 || !waitToReadAgain(fileno(stream), errno))
             return c;
+        std::clearerr(stream);
     }
 }
 

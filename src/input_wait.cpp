@@ -1,0 +1,19 @@
+#include "input_wait.h"
+
+#include <poll.h>
+
+#include <cerrno>
+
+bool waitToReadAgain(int fd, int error)
+{
+    if (fd < 0 || (error != EAGAIN && error != EWOULDBLOCK && error != EINTR))
+        return false;
+    if (error == EINTR)
+        return true;
+    pollfd wanted{fd, POLLIN, 0};
+    while (poll(&wanted, 1, -1) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
