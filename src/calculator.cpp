@@ -2,6 +2,7 @@
 
 #include "console_output.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -108,7 +109,7 @@ std::int32_t calculator(char op, std::int32_t wert1, std::int32_t wert2)
 {
     printErr(entryTraceNumber, op, wert1, wert2);
     for (const OperatorRow& row : operatorTable) {
-        if (row.bytes.find(op) != std::string_view::npos) {
+        if (std::ranges::find(row.bytes, op) != row.bytes.end()) {
             printErr(row.traceNumber, op, wert1, wert2);
             return row.operation(wert1, wert2);
         }

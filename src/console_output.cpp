@@ -12,7 +12,7 @@ void writeText(std::string_view text)
 
 void writeByte(char byte)
 {
-    std::putc(static_cast<unsigned char>(byte), stdout);
+    std::fwrite(&byte, 1, 1, stdout);
 }
 
 void writeNumber(std::int32_t value)
