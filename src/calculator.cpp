@@ -109,7 +109,7 @@ std::int32_t calculator(char op, std::int32_t wert1, std::int32_t wert2)
 {
     printErr(entryTraceNumber, op, wert1, wert2);
     for (const OperatorRow& row : operatorTable) {
-        if (std::ranges::find(row.bytes, op) != row.bytes.end()) {
+        if (std::find(row.bytes.begin(), row.bytes.end(), op) != row.bytes.end()) {
             printErr(row.traceNumber, op, wert1, wert2);
             return row.operation(wert1, wert2);
         }
