@@ -37,7 +37,10 @@ deb)
     lintian --pedantic --display-info --fail-on error,warning "$package" >"$work/lintian.log" 2>&1 ||
         { cat "$work/lintian.log"; fail "lintian found errors or warnings"; }
     cat "$work/lintian.log"
-    ! grep -F hardening- "$work/lintian.log" || fail "lintian finds the program not hardened"
+    ! grep -E '^[A-Z]: [^ ]+: hardening-' "$work/lintian.log" ||
+        fail "lintian finds the program not hardened"
+    ! grep -F unused-override "$work/lintian.log" ||
+        fail "packaging/lintian-overrides overrides a tag lintian no longer finds"
     expected_architecture=${architecture:-$(dpkg --print-architecture)}
     actual_architecture=$(dpkg-deb -f "$package" Architecture)
     [ "$actual_architecture" = "$expected_architecture" ] ||
