@@ -124,36 +124,73 @@ protected:
     }
 };
 
-// A read error after the input's first bytes, as a disk or a terminal that
-// hangs up gives it: the digits before it count, as at the end of the
-// input, and the error is reported. strace fails the second read of the
-// input file.
-TEST_F(UnderStrace, ReadErrorAfterTheDigitsKeepsThem)
+// The lines of a strace log that start with prefix.
+std::vector<std::string> straceLinesStartingWith(std::string_view prefix,
+                                                 const std::string& straceLog)
 {
-    const TemporaryFile input("12 * 3");
-    ChildProcess program(command({"-o", "/dev/null", "-P", input.path(), "-e", "trace=read", "-e",
+    std::vector<std::string> lines;
+    std::ifstream log(straceLog);
+    for (std::string line; std::getline(log, line);) {
+        if (line.starts_with(prefix))
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// A read error on the second read of the input file, as a disk or a
+// terminal that hangs up gives it: the input ends at that byte, what was
+// read before it counts, nothing more is read, and the error is reported.
+// strace fails that read.
+struct SecondReadCase {
+    std::string name;
+    std::string input; // the whole file, taken by the first read
+    std::string evaluation;
+};
+
+void PrintTo(const SecondReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReadErrorUnderStrace : public UnderStrace,
+                             public testing::WithParamInterface<SecondReadCase> {};
+
+TEST_P(ReadErrorUnderStrace, EndsTheInputThereAndIsReported)
+{
+    const SecondReadCase& c = GetParam();
+    const TemporaryFile input(c.input);
+    const TemporaryFile log;
+    ChildProcess program(command({"-o", log.path(), "-P", input.path(), "-e", "trace=read", "-e",
                                   "inject=read:error=EIO:when=2"}),
                          options({.stdinPath = input.path()}));
     program.readToEnd(exitTimeout);
     EXPECT_EQ(program.waitForExit(exitTimeout), 1);
-    EXPECT_EQ(program.output(), expectedOutput(traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n"));
+    EXPECT_EQ(program.output(), expectedOutput(c.evaluation));
     EXPECT_EQ(program.error(), readErrorLine);
+
+    const std::vector<std::string> reads = straceLinesStartingWith("read(0, ", log.path());
+    ASSERT_EQ(reads.size(), 2U) << "the reads of the input";
+    EXPECT_NE(reads[1].find("EIO"), std::string::npos) << reads[1];
 }
 
-// Output leaves the process only where it is flushed: one write for the
-// prompt, each trace line, the result line and the closing prompt, on a
-// pipe and on a terminal alike.
+const SecondReadCase secondReadCases[] = {
+    // The digits right before the error count, as at the end of the input.
+    {"AfterTheDigits", "12 * 3", traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n"},
+    // The pause takes the blank after the second number, then must read
+    // again: the error ends the pause.
+    {"InThePause", "1 + 2 ", traces(sumTrace, '+', 1, 2) + "1 + 2 = 3\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SecondRead, ReadErrorUnderStrace, testing::ValuesIn(secondReadCases),
+                         caseName<SecondReadCase>);
+
 // The bytes of each write() call on the descriptor fd, from a log of
 // strace -xx, which writes every byte as \\xNN.
 std::vector<std::string> writesTo(int fd, const std::string& straceLog)
 {
-    std::vector<std::string> writes;
-    std::ifstream log(straceLog);
-    std::string line;
     const std::string start = "write(" + std::to_string(fd) + ", \"";
-    while (std::getline(log, line)) {
-        if (!line.starts_with(start))
-            continue;
+    std::vector<std::string> writes;
+    for (const std::string& line : straceLinesStartingWith(start, straceLog)) {
         const std::size_t end = line.find("\", ", start.size());
         std::string bytes;
         for (std::size_t i = start.size(); i + 4 <= end; i += 4)
@@ -163,8 +200,11 @@ std::vector<std::string> writesTo(int fd, const std::string& straceLog)
     return writes;
 }
 
+// Output leaves the process only where it is flushed: one write for the
+// prompt, each trace line, the result line and the closing prompt, on a
+// pipe and on a terminal alike.
 // The longest lines a run writes, with the extreme operands, and a short
-// one: each flush point is still one write.
+// one.
 struct WritesCase {
     std::string name;
     std::string expression;
@@ -234,31 +274,6 @@ TEST_F(UnderStrace, OneWritePerMessageOnStandardError)
     const std::vector<std::string> expected{std::string(readErrorLine),
                                             std::string(writeErrorLine)};
     EXPECT_EQ(writesTo(2, log.path()), expected);
-}
-
-// A read error inside the pause ends it: nothing more is read. The input
-// file ends in a blank after the second number, so the pause must read
-// again once it has taken that blank; strace fails that second read.
-TEST_F(UnderStrace, ReadErrorInThePauseEndsIt)
-{
-    const TemporaryFile input("1 + 2 ");
-    const TemporaryFile log;
-    ChildProcess program(command({"-o", log.path(), "-P", input.path(), "-e", "trace=read", "-e",
-                                  "inject=read:error=EIO:when=2"}),
-                         options({.stdinPath = input.path()}));
-    program.readToEnd(exitTimeout);
-    EXPECT_EQ(program.waitForExit(exitTimeout), 1);
-    EXPECT_EQ(program.output(), expectedOutput(traces(sumTrace, '+', 1, 2) + "1 + 2 = 3\n"));
-    EXPECT_EQ(program.error(), readErrorLine);
-
-    std::ifstream straceLog(log.path());
-    std::vector<std::string> reads;
-    for (std::string line; std::getline(straceLog, line);) {
-        if (line.starts_with("read(0, "))
-            reads.push_back(line);
-    }
-    ASSERT_EQ(reads.size(), 2U) << "the reads of the input";
-    EXPECT_NE(reads[1].find("EIO"), std::string::npos) << reads[1];
 }
 
 // Some file systems report a write error only when the file is closed. The

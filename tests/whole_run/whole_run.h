@@ -17,16 +17,14 @@
 #include <string>
 #include <string_view>
 
-using namespace std::chrono_literals;
-
 // Long enough for a slow start; only a failing test waits that long.
-inline constexpr auto exitTimeout = 30s;
+inline constexpr auto exitTimeout = std::chrono::seconds(30);
 // How long a program that waits for Enter must keep waiting.
-inline constexpr auto gracePeriod = 300ms;
+inline constexpr auto gracePeriod = std::chrono::milliseconds(300);
 // How long a program that must end without waiting may take to end once
 // its whole output is there: a wrong pause fails in seconds, not after
 // the exit timeout.
-inline constexpr auto endAtOnceDeadline = 5s;
+inline constexpr auto endAtOnceDeadline = std::chrono::seconds(5);
 
 // The whole output of a run: the prompt, the evaluation (everything up to
 // the closing prompt) and the closing prompt, with the program's line ends.
