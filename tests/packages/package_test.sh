@@ -92,7 +92,7 @@ cmp "$work/expected" "$work/output" || fail "the installed calculator wrote othe
 
 # The program's texts that the pages quote: a user copies or searches for
 # them, so each must stand whole on one line, unhyphenated, at the widths
-# of a usual terminal. (groff writes a minus sign for \-.)
+# of a usual terminal, as either formatter lays the page out.
 texts=(
     "Geben Sie 'wert1 op wert2'"
     "ein, mit op gleich +, -, *, / oder %:"
@@ -102,38 +102,49 @@ texts=(
     "calculator: Eingabe konnte nicht gelesen werden"
     "calculator: Ausgabe konnte nicht geschrieben werden"
 )
+# A page as plain text, laid out by FORMATTER (groff or mandoc) COLUMNS
+# wide. groff writes a minus sign for \-; mandoc a no-break space for "\ "
+# and, for bold, each character twice with a backspace between.
+render() {
+    case $1 in
+    groff) groff -man -Tutf8 -rLL="$2n" -P-cbou "$work/calculator.1" 2>/dev/null ;;
+    mandoc) mandoc -man -Tutf8 -O width="$2" "$work/calculator.1" | LC_ALL=C.UTF-8 sed 's/.\x08//g' ;;
+    esac | sed 's/\xe2\x88\x92/-/g; s/\xc2\xa0/ /g'
+}
 for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
     [ -f "$root/share/$page" ] || fail "no manual page share/$page"
     gzip -dc "$root/share/$page" >"$work/calculator.1"
     groff -man -Tutf8 -ww -z "$work/calculator.1" 2>"$work/warnings"
     [ ! -s "$work/warnings" ] || { cat "$work/warnings"; fail "share/$page renders with warnings"; }
     mandoc -Tlint "$work/calculator.1" >"$work/lint" 2>&1 || { cat "$work/lint"; fail "mandoc -Tlint: share/$page"; }
-    for columns in 78 80; do
-        groff -man -Tutf8 -rLL="${columns}n" -P-cbou "$work/calculator.1" 2>/dev/null |
-            sed 's/\xe2\x88\x92/-/g' >"$work/rendered"
+    for layout in groff:78 groff:80 mandoc:78 mandoc:80; do
+        render "${layout%:*}" "${layout#*:}" >"$work/rendered"
         for text in "${texts[@]}"; do
             grep -qF -- "$text" "$work/rendered" ||
-                fail "share/$page at $columns columns: \"$text\" is not on one line"
+                fail "share/$page by $layout columns: \"$text\" is not on one line"
         done
         # Running text is left-adjusted, so no line stretches into wide gaps
         # around a text that may not be broken. A gap of five or more blanks
         # is allowed only in the header and footer lines and between a
-        # tagged paragraph's tag and its text, which starts in column 15.
-        gaps=$(awk 'NR > 1 { line[NR] = $0 }
+        # tagged paragraph's tag and its text: there the text starts in the
+        # column where the paragraph's other lines start, which differs
+        # between formatters, so it is any column where some line of the
+        # page starts deeper than the line with the gap.
+        gaps=$(awk '{ line[NR] = $0; if (match($0, /[^ ]/)) starts[RSTART] = 1 }
             END {
                 for (i = 2; i < NR; i++) {
-                    rest = line[i]; offset = 0
-                    while (match(rest, /[^ ]     +[^ ]/)) {
-                        if (offset + RSTART + RLENGTH - 1 != 15) { print line[i]; break }
-                        offset += RSTART + RLENGTH - 2
-                        rest = substr(rest, RSTART + RLENGTH - 1)
-                    }
+                    indent = match(line[i], /[^ ]/)
+                    if (!match(line[i], /[^ ]     +[^ ]/)) continue
+                    text = RSTART + RLENGTH - 1
+                    tail = substr(line[i], text)
+                    if (text > indent && text in starts && tail !~ /[^ ]     +[^ ]/) continue
+                    print line[i]
                 }
             }' "$work/rendered")
-        [ -z "$gaps" ] || fail "share/$page at $columns columns: wide gaps in running text:"$'\n'"$gaps"
+        [ -z "$gaps" ] || fail "share/$page by $layout columns: wide gaps in running text:"$'\n'"$gaps"
         # groff's hyphenation patterns are English: the German page has none.
         if [[ $page == man/de/* ]] && grep -q $'[[:alpha:]]\xe2\x80\x90$' "$work/rendered"; then
-            fail "share/$page at $columns columns: a word is hyphenated"
+            fail "share/$page by $layout columns: a word is hyphenated"
         fi
     done
 done
