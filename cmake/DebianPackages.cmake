@@ -12,9 +12,10 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
 endif()
 
 set(calculator_package_groups
-    build tests locale memcheck strace package_deb package_tgz windows_zip
+    build clang tests locale memcheck strace package_deb package_tgz windows_zip
     style fuzz distribution_build reproducibility bench)
 set(calculator_packages_build g++ cmake make)              # the program
+set(calculator_packages_clang clang)                       # the program made by clang
 set(calculator_packages_tests libgtest-dev)                # every test
 set(calculator_packages_locale locales)                    # GermanLocale.*, then localedef
 set(calculator_packages_memcheck valgrind)                 # memcheck.*
@@ -23,7 +24,7 @@ set(calculator_packages_package_deb                        # package.deb and the
     dpkg-dev file groff-base lintian mandoc devscripts)
 set(calculator_packages_package_tgz file groff-base mandoc) # package.tgz
 set(calculator_packages_windows_zip g++-mingw-w64-x86-64)  # the Windows zip
-set(calculator_packages_style clang-format clang-tidy)     # formatting and clang-tidy
+set(calculator_packages_style git clang-format clang-tidy) # formatting and clang-tidy
 set(calculator_packages_fuzz clang libclang-rt-dev)        # fuzz/run
 set(calculator_packages_distribution_build dpkg-dev python3) # packaging/distribution-build
 set(calculator_packages_reproducibility                    # packaging/reproducibility-check

@@ -1,0 +1,45 @@
+# Sourced by the CI scripts: package installation, timed legs, CI mode.
+
+# Installs the Debian packages given that are not installed yet.
+install() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    if ((${#missing[@]})); then
+        [ -n "${updated:-}" ] || { apt-get update; updated=yes; }
+        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# Installs the packages of the given groups of cmake/DebianPackages.cmake
+# (all of them without a group), the one list of them; cmake comes first,
+# as it reads that list. The locale tests need de_DE.UTF-8, made where the
+# locale sources are installed.
+install_groups() {
+    local packages
+    install cmake
+    mapfile -t packages < <(cmake -P cmake/DebianPackages.cmake "$@")
+    install "${packages[@]}"
+    if [ -d /usr/share/i18n/locales ] && ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
+        localedef -i de_DE -f UTF-8 de_DE.UTF-8
+    fi
+}
+
+# Each leg says how long it took.
+leg() {
+    local name=$1 start=$SECONDS
+    shift
+    echo "== $name"
+    "$@"
+    echo "== $name: $((SECONDS - start)) s"
+}
+
+# CI mode: every warning is an error, and a test whose tool is missing
+# fails rather than skips. Each build folder gets it in its cache before
+# its own command configures it.
+ci_mode=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCALCULATOR_REQUIRE_ALL_TESTS=ON)
+
+# The test command exactly as README.md gives it to users.
+test_command=$(grep -m1 '^cmake -S \. -B build && cmake --build build && ctest ' README.md)
