@@ -13,7 +13,7 @@ endif()
 
 set(calculator_package_groups
     build clang tests locale memcheck strace package_deb package_tgz windows_zip
-    style fuzz distribution_build reproducibility bench)
+    style fuzz distribution_build reproducibility bench debian_release)
 set(calculator_packages_build g++ cmake make)              # the program
 set(calculator_packages_clang clang)                       # the program made by clang
 set(calculator_packages_tests libgtest-dev)                # every test
@@ -30,6 +30,7 @@ set(calculator_packages_distribution_build dpkg-dev python3) # packaging/distrib
 set(calculator_packages_reproducibility                    # packaging/reproducibility-check
     git python3 dpkg-dev file g++-mingw-w64-x86-64 locales)
 set(calculator_packages_bench python3 valgrind strace time bc) # bench/run
+set(calculator_packages_debian_release debootstrap)        # .ci/debian-release
 
 # The packages of GROUP, as one text: "a b c".
 function(calculator_debian_packages group out_var)
