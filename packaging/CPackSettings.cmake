@@ -42,9 +42,17 @@ if(NOT WIN32)
     install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian
         EXCLUDE_FROM_ALL)
 
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME calculator
-        COMPONENT debian EXCLUDE_FROM_ALL)
+    # lintian reports a program that imports no fortified function, and an
+    # override of a tag it does not find. Which compilers and C libraries
+    # leave the program without one is said in packaging/lintian-overrides;
+    # the override goes with a program that imports no __*_chk function.
+    set(overrides_folder ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides)
+    install(CODE "
+        file(STRINGS [[$<TARGET_FILE:calculator>]] fortified REGEX [[^__[a-z0-9_]+_chk$]])
+        if(NOT fortified)
+            file(INSTALL [[${PROJECT_SOURCE_DIR}/packaging/lintian-overrides]]
+                DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${overrides_folder}\" RENAME calculator)
+        endif()" COMPONENT debian EXCLUDE_FROM_ALL)
 
     set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog)
     configure_file(${PROJECT_SOURCE_DIR}/CHANGELOG ${changelog} COPYONLY)
