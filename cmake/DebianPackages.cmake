@@ -21,7 +21,7 @@ set(calculator_packages_locale locales)                    # GermanLocale.*, the
 set(calculator_packages_memcheck valgrind)                 # memcheck.*
 set(calculator_packages_strace strace)                     # UnderStrace.*
 set(calculator_packages_package_deb                        # package.deb and the .deb itself
-    dpkg-dev file groff-base lintian mandoc devscripts)
+    dpkg-dev binutils file groff-base lintian mandoc devscripts)
 set(calculator_packages_package_tgz file groff-base mandoc) # package.tgz
 set(calculator_packages_windows_zip g++-mingw-w64-x86-64)  # the Windows zip
 set(calculator_packages_style git clang-format clang-tidy) # formatting and clang-tidy

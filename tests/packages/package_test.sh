@@ -51,14 +51,26 @@ deb)
     for file in copyright changelog.gz README.md; do
         [ -f "$doc/$file" ] || fail "no $file in usr/share/doc/calculator"
     done
-    # Every hardening a distribution gives its programs, but control-flow
-    # protection: Debian 12's own start files (Scrt1.o, crti.o, crtn.o) carry
-    # no CET property, so no program linked there gets the CET note. The
-    # fortified functions are not looked for: the program's one fortifiable
-    # call is checked at compile time, which leaves nothing to find (see
-    # packaging/lintian-overrides).
+    # Every check of the installed hardening-check that applies here:
+    # - control-flow protection not: Debian's own start files (Scrt1.o,
+    #   crti.o, crtn.o) carry no CET property, so no program linked there
+    #   gets the CET note;
+    # - branch protection (a newer check) only on AArch64, whose BTI/PAC
+    #   note it looks for;
+    # - fortified functions where the program imports one, as it does
+    #   when the compiler cannot check its one fortifiable call at compile
+    #   time (see packaging/lintian-overrides).
     if [ -z "$architecture" ]; then
-        hardening-check --nocfprotection --nofortify "$root/bin/calculator" ||
+        program=$root/bin/calculator
+        not_checked=(--nocfprotection)
+        if [ "$(uname -m)" != aarch64 ] &&
+            hardening-check --help | grep -q -e --nobranchprotection; then
+            not_checked+=(--nobranchprotection)
+        fi
+        readelf --dyn-syms --wide "$program" | grep -qE ' __[a-z0-9_]+_chk(@|$)' ||
+            not_checked+=(--nofortify)
+        echo "hardening-check ${not_checked[*]}"
+        hardening-check "${not_checked[@]}" "$program" ||
             fail "hardening-check: the packaged program is not hardened"
     fi
     ;;
