@@ -64,7 +64,7 @@ deb)
         program=$root/bin/calculator
         not_checked=(--nocfprotection)
         if [ "$(uname -m)" != aarch64 ] &&
-            hardening-check --help | grep -q -e --nobranchprotection; then
+            [[ $(hardening-check --help) == *--nobranchprotection* ]]; then
             not_checked+=(--nobranchprotection)
         fi
         readelf --dyn-syms --wide "$program" | grep -qE ' __[a-z0-9_]+_chk(@|$)' ||
