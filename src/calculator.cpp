@@ -81,11 +81,11 @@ struct OperatorRow {
 // One row a line, as a table reads.
 // clang-format off
 constexpr std::array operatorTable{
-    OperatorRow{"+", 59, sum},
-    OperatorRow{"-", 62, difference},
-    OperatorRow{"*Xx", 68, product},
-    OperatorRow{"/", 72, quotient},
-    OperatorRow{"%", 76, remainder},
+    OperatorRow{.bytes = "+", .traceNumber = 59, .operation = sum},
+    OperatorRow{.bytes = "-", .traceNumber = 62, .operation = difference},
+    OperatorRow{.bytes = "*Xx", .traceNumber = 68, .operation = product},
+    OperatorRow{.bytes = "/", .traceNumber = 72, .operation = quotient},
+    OperatorRow{.bytes = "%", .traceNumber = 76, .operation = remainder},
 };
 // clang-format on
 

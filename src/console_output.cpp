@@ -2,8 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 
 void writeText(std::string_view text)
 {

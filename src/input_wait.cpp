@@ -10,7 +10,8 @@ bool waitToReadAgain(int fd, int error)
         return false;
     if (error == EINTR)
         return true;
-    pollfd wanted{fd, POLLIN, 0};
+    // POSIX names pollfd's members but not their order.
+    pollfd wanted{.fd = fd, .events = POLLIN, .revents = 0};
     while (poll(&wanted, 1, -1) < 0) {
         if (errno != EINTR)
             return false;
