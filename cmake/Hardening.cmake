@@ -5,7 +5,11 @@
 #   -D_FORTIFY_SOURCE=2 where the code is optimised (it needs -O) and not
 #                      built with the sanitizers, whose checks it bypasses,
 #   -z relro -z now    where the linker takes them.
-# calculator_position_independent(TARGET...) makes the dynamic build PIE.
+# calculator_position_independent(TARGET...) makes the dynamic build PIE
+# where the compiler does not already make every executable PIE.
+#
+# -DCALCULATOR_HARDENING=OFF adds none of these: a build that wants no
+# hardening, or brings all of its own, gets exactly its own flags.
 #
 # A packager's own flags win: a flag of a family that CMAKE_CXX_FLAGS or
 # CMAKE_EXE_LINKER_FLAGS (CXXFLAGS, LDFLAGS) already set, to any value, is
@@ -68,8 +72,24 @@ function(calculator_check_compiler_fortifies)
         int main() { return 0; }]] CALCULATOR_COMPILER_FORTIFIES)
 endfunction()
 
+# Whether the compiler makes position-independent executables by itself, as
+# Debian's and most distributions' compilers do. Then every target is PIE
+# without a flag, and none is added to some targets and not to others.
+function(calculator_check_compiler_makes_pie)
+    set(CMAKE_CXX_FLAGS "")
+    check_cxx_source_compiles([[
+        #ifndef __PIE__
+        #error not position-independent
+        #endif
+        int main() { return 0; }]] CALCULATOR_COMPILER_MAKES_PIE)
+endfunction()
+
 function(calculator_position_independent)
-    if(WIN32)
+    if(WIN32 OR NOT CALCULATOR_HARDENING)
+        return()
+    endif()
+    calculator_check_compiler_makes_pie()
+    if(CALCULATOR_COMPILER_MAKES_PIE)
         return()
     endif()
     check_pie_supported(OUTPUT_VARIABLE pie_message LANGUAGES CXX)
@@ -80,7 +100,7 @@ function(calculator_position_independent)
     endif()
 endfunction()
 
-if(WIN32)
+if(WIN32 OR NOT CALCULATOR_HARDENING)
     return()
 endif()
 
