@@ -57,6 +57,17 @@ std::chrono::milliseconds remaining(Clock::time_point deadline)
     return left.count() > 0 ? left : std::chrono::milliseconds(0);
 }
 
+// In the child: its environment is the test's, without a preload library
+// the test run inherited (a reproducibility builder runs the build under
+// libfaketime, say), which would open files and allocate memory in the
+// program that its tests count; then the entries the test sets.
+void setChildEnvironment(const std::vector<std::string>& environment)
+{
+    unsetenv("LD_PRELOAD");
+    for (const std::string& entry : environment)
+        putenv(const_cast<char*>(entry.c_str()));
+}
+
 } // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildOptions& options)
@@ -101,8 +112,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
         // The child: ignored signals stay ignored across exec, so SIGPIPE
         // gets its default action back.
         signal(SIGPIPE, SIG_DFL);
-        for (const std::string& entry : options.environment)
-            putenv(const_cast<char*>(entry.c_str()));
+        setChildEnvironment(options.environment);
         if (dup2(childInput, STDIN_FILENO) < 0 || dup2(out.writeEnd, STDOUT_FILENO) < 0 ||
             dup2(err.writeEnd, STDERR_FILENO) < 0)
             _exit(126);
@@ -136,8 +146,7 @@ void ChildProcess::startOnTerminal(char** argv, const std::vector<std::string>& 
         throwSystemError("fork");
     if (pid_ == 0) {
         signal(SIGPIPE, SIG_DFL);
-        for (const std::string& entry : environment)
-            putenv(const_cast<char*>(entry.c_str()));
+        setChildEnvironment(environment);
         // A new session's first terminal becomes its controlling terminal.
         if (setsid() < 0)
             _exit(126);

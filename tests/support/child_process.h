@@ -1,7 +1,8 @@
 #pragma once
 
 // Runs a program as a child process with its standard input, output and
-// error on pipes, for tests that talk to the built executable.
+// error on pipes, for tests that talk to the built executable. The child
+// runs without the LD_PRELOAD that the tests may have inherited.
 
 #include <sys/types.h>
 
