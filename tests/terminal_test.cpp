@@ -28,6 +28,10 @@ std::string onScreen(std::string_view text)
 
 TEST(Terminal, PromptThenResultThenWaitForEnter)
 {
+    if (!pseudoTerminalUsable()) {
+        failWhereRequired(noPseudoTerminal);
+        GTEST_SKIP() << noPseudoTerminal;
+    }
     ChildProcess program(programCommand(), {.terminal = true});
 
     // The prompt is on screen before anything is typed.

@@ -70,6 +70,18 @@ void setChildEnvironment(const std::vector<std::string>& environment)
 
 } // namespace
 
+bool pseudoTerminalUsable()
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0)
+        return false;
+    const char* userSide =
+        grantpt(terminal) == 0 && unlockpt(terminal) == 0 ? ptsname(terminal) : nullptr;
+    const bool usable = userSide != nullptr && access(userSide, R_OK | W_OK) == 0;
+    close(terminal);
+    return usable;
+}
+
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildOptions& options)
 {
     // A child that stops reading must not kill the test with SIGPIPE.

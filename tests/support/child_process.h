@@ -33,6 +33,12 @@ struct ChildOptions {
     bool closedOutput = false;
 };
 
+// Whether a pseudo-terminal can be opened here: a build chroot may have no
+// /dev/ptmx or /dev/pts. The tests on a terminal skip without one.
+bool pseudoTerminalUsable();
+constexpr std::string_view noPseudoTerminal =
+    "no pseudo-terminal can be opened here (/dev/ptmx, /dev/pts)";
+
 class ChildProcess {
 public:
     explicit ChildProcess(const std::vector<std::string>& command,

@@ -226,6 +226,10 @@ TEST_P(WritesUnderStrace, OneWritePerFlushPointOnAPipeAndOnATerminal)
     expected.emplace_back(closingPrompt);
     for (const bool terminal : {false, true}) {
         SCOPED_TRACE(terminal ? "terminal" : "pipe");
+        if (terminal && !pseudoTerminalUsable()) {
+            failWhereRequired(noPseudoTerminal);
+            GTEST_SKIP() << noPseudoTerminal << ": only the pipe is checked";
+        }
         const TemporaryFile log;
         ChildProcess program(command({"-o", log.path(), "-e", "trace=write", "-xx", "-s", "4096"}),
                              options({.terminal = terminal}));
