@@ -1,5 +1,9 @@
 # Read by cpack once for each generator: the components that go into its
 # package (see CPackSettings.cmake), and the time its entries carry.
+if(CPACK_SOURCE_INSTALLED_DIRECTORIES)
+    message(FATAL_ERROR "The source release is made from the committed files by "
+        "`cmake --workflow --preset source`, not by CPack's source package")
+endif()
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     set(ENV{SOURCE_DATE_EPOCH} ${CPACK_CALCULATOR_SOURCE_DATE_EPOCH})
 endif()

@@ -128,3 +128,13 @@ else()
 endif()
 
 include(CPack)
+
+# The source release, calculator-<version>.tar.gz of the committed files:
+# `cmake --workflow --preset source`. CPack's own source package would pack
+# whatever lies in the tree, build folders included, and is refused
+# (CPackPerGenerator.cmake).
+add_custom_target(source_release
+    COMMAND ${PROJECT_SOURCE_DIR}/packaging/source-release
+        ${PROJECT_VERSION} ${CALCULATOR_SOURCE_DATE_EPOCH} ${CMAKE_BINARY_DIR}
+    COMMENT "Making the source release from the committed files"
+    VERBATIM)
