@@ -46,9 +46,16 @@ if(NOT WIN32)
     # override of a tag it does not find. Which compilers and C libraries
     # leave the program without one is said in packaging/lintian-overrides;
     # the override goes with a program that imports no __*_chk function.
+    # The imports are asked of nm: the debug information of a fortified
+    # build names __*_chk functions that the program never calls.
     set(overrides_folder ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides)
     install(CODE "
-        file(STRINGS [[$<TARGET_FILE:calculator>]] fortified REGEX [[^__[a-z0-9_]+_chk$]])
+        execute_process(COMMAND [[${CMAKE_NM}]] --dynamic --undefined-only
+            [[$<TARGET_FILE:calculator>]] OUTPUT_VARIABLE imports RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR [[nm cannot list the imports of $<TARGET_FILE:calculator>]])
+        endif()
+        string(REGEX MATCH [[ U __[a-z0-9_]+_chk(@|$|[^a-z0-9_])]] fortified \"\${imports}\")
         if(NOT fortified)
             file(INSTALL [[${PROJECT_SOURCE_DIR}/packaging/lintian-overrides]]
                 DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${overrides_folder}\" RENAME calculator)
