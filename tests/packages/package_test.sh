@@ -3,8 +3,9 @@
 # user gets it: unpacked, its program run on one expression as the built
 # one runs, its manual pages rendered without warnings (groff, mandoc) and
 # with the program's texts whole, its notices present.
-#   deb: the .deb, checked by lintian, with no error, no warning and no
-#        hardening tag allowed, its program by hardening-check (not for a
+#   deb: the .deb, checked by lintian, with no tag at all allowed, not
+#        even a pedantic or an informational one, its program by
+#        hardening-check (not for a
 #        cross build); copyright and changelog.gz under
 #        /usr/share/doc/calculator.
 #   tgz: the portable tarball, with a static executable and LICENSE.
@@ -41,6 +42,7 @@ deb)
         fail "lintian finds the program not hardened"
     ! grep -F unused-override "$work/lintian.log" ||
         fail "packaging/lintian-overrides overrides a tag lintian no longer finds"
+    ! grep -E '^[A-Z]: ' "$work/lintian.log" || fail "lintian reports the tags above"
     expected_architecture=${architecture:-$(dpkg --print-architecture)}
     actual_architecture=$(dpkg-deb -f "$package" Architecture)
     [ "$actual_architecture" = "$expected_architecture" ] ||
