@@ -12,7 +12,7 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
 endif()
 
 set(calculator_package_groups
-    build clang tests locale memcheck strace package_deb package_tgz windows_zip
+    build clang tests locale memcheck strace package_deb package_rpm package_tgz windows_zip
     style fuzz distribution_build reproducibility bench debian_release)
 set(calculator_packages_build g++ cmake make)              # the program
 set(calculator_packages_clang clang)                       # the program made by clang
@@ -22,6 +22,7 @@ set(calculator_packages_memcheck valgrind)                 # memcheck.*
 set(calculator_packages_strace strace)                     # UnderStrace.*
 set(calculator_packages_package_deb                        # package.deb and the .deb itself
     dpkg-dev binutils file groff-base lintian mandoc devscripts)
+set(calculator_packages_package_rpm rpm rpmlint groff-base mandoc) # package.rpm and the .rpm
 set(calculator_packages_package_tgz file groff-base mandoc) # package.tgz
 set(calculator_packages_windows_zip g++-mingw-w64-x86-64)  # the Windows zip
 set(calculator_packages_style git clang-format clang-tidy) # formatting and clang-tidy
@@ -29,7 +30,7 @@ set(calculator_packages_fuzz clang libclang-rt-dev)        # fuzz/run
 set(calculator_packages_distribution_build                 # packaging/distribution-build
     git dpkg-dev debhelper blhc lintian faketime python3)
 set(calculator_packages_reproducibility                    # packaging/reproducibility-check
-    git python3 dpkg-dev file g++-mingw-w64-x86-64 locales)
+    git python3 dpkg-dev file rpm g++-mingw-w64-x86-64 locales)
 set(calculator_packages_bench python3 valgrind strace time bc) # bench/run
 set(calculator_packages_debian_release debootstrap)        # .ci/debian-release
 

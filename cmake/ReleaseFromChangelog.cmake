@@ -65,3 +65,28 @@ foreach(part IN ITEMS day month)
     endif()
 endforeach()
 set(CALCULATOR_RELEASE_DATE ${year}-${month}-${day})
+
+# Writes CHANGELOG's entries to OUTPUT in the form of an .rpm's %changelog:
+#   * Sun Dec 20 2026 NAME <MAIL> - VERSION-1
+#   - an item's first line
+#     and the lines that go on with it
+function(calculator_rpm_changelog changelog output)
+    file(STRINGS ${changelog} lines)
+    set(text "")
+    set(items "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^calculator \\(([^)]+)\\)")
+            set(version ${CMAKE_MATCH_1})
+        elseif(line MATCHES "^  \\* (.*)$")
+            string(APPEND items "- ${CMAKE_MATCH_1}\n")
+        elseif(line MATCHES "^    (.*)$")
+            string(APPEND items "  ${CMAKE_MATCH_1}\n")
+        elseif(line MATCHES "^ -- (.*>)  ([A-Z][a-z][a-z]), ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+            string(APPEND text "* ${CMAKE_MATCH_2} ${CMAKE_MATCH_4} ${CMAKE_MATCH_3} "
+                "${CMAKE_MATCH_5} ${CMAKE_MATCH_1} - ${version}-1\n${items}\n")
+            set(items "")
+        endif()
+    endforeach()
+    string(STRIP "${text}" text)
+    file(WRITE ${output} "${text}\n")
+endfunction()

@@ -41,6 +41,12 @@ if(CPACK_GENERATOR STREQUAL "DEB")
         message(FATAL_ERROR "dpkg-architecture knows no Debian architecture for "
             "${CPACK_CALCULATOR_TARGET_TRIPLET}: ${architecture_error}")
     endif()
+elseif(CPACK_GENERATOR STREQUAL "RPM")
+    set(CPACK_COMPONENTS_ALL program manual notices)
+    find_program(CALCULATOR_rpmbuild_COMMAND rpmbuild NO_CACHE)
+    if(NOT CALCULATOR_rpmbuild_COMMAND)
+        message(FATAL_ERROR "Making the .rpm needs rpmbuild: on Debian, apt-get install rpm")
+    endif()
 else()
     set(CPACK_COMPONENTS_ALL program manual notices)
     # Archives unpack into one folder named after the package.

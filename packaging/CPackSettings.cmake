@@ -1,10 +1,11 @@
 # Packages: `cpack` in a build folder, or `cmake --build BUILD --target package`.
-# Linux: a .deb and a .tar.gz; the Windows cross build: a .zip.
+# Linux: a .deb and a .tar.gz, and an .rpm with `cpack -G RPM`; the Windows
+# cross build: a .zip.
 #
 # What goes into which package is sorted by install component:
 #   program   the executable and README.md        every package
-#   manual    the manual pages                    .deb and .tar.gz
-#   notices   LICENSE                             .tar.gz and .zip
+#   manual    the manual pages                    .deb, .rpm and .tar.gz
+#   notices   LICENSE                             .rpm, .tar.gz and .zip
 #   debian    copyright and changelog.gz          .deb, as Debian policy asks,
 #             and the lintian overrides
 # packaging/CPackPerGenerator.cmake picks the components for each generator.
@@ -96,6 +97,7 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackPostBuild.cmake)
 
 # Each generator builds one package from the components it picks.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_RPM_COMPONENT_INSTALL ON)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
@@ -132,6 +134,34 @@ else()
     else()
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     endif()
+
+    # The .rpm, made on request (cmake --workflow --preset rpm): Fedora's
+    # and openSUSE's package, named calculator-<version>-1.<arch>.rpm. It
+    # owns its own files and folders only, none of the system's.
+    set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+    set(CPACK_RPM_PACKAGE_LICENSE MIT)
+    set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
+    # rpmlint wants a summary that does not repeat the package's name.
+    set(CPACK_RPM_PACKAGE_SUMMARY "Console arithmetic on whole numbers with a trace of each step")
+    set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+    set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+        /usr/share/man /usr/share/man/man1 /usr/share/man/de /usr/share/man/de/man1)
+    set(CPACK_RPM_USER_FILELIST
+        "%doc /usr/share/doc/calculator/README.md"
+        "%license /usr/share/doc/calculator/LICENSE")
+    set(rpm_changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/rpm-changelog)
+    calculator_rpm_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG ${rpm_changelog})
+    set(CPACK_RPM_CHANGELOG_FILE ${rpm_changelog})
+    # The same bytes from every build: the release date (SOURCE_DATE_EPOCH)
+    # as build time and as the latest file time, one build host name, and
+    # no /usr/lib/.build-id links, which belong to a distribution's
+    # debug information packages.
+    string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
+        "%define packager ${CALCULATOR_MAINTAINER}"
+        "%define use_source_date_epoch_as_buildtime 1"
+        "%define clamp_mtime_to_source_date_epoch 1"
+        "%define _buildhost reproducible"
+        "%define _build_id_links none")
 endif()
 
 include(CPack)

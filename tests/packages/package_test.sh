@@ -8,12 +8,16 @@
 #        hardening-check (not for a
 #        cross build); copyright and changelog.gz under
 #        /usr/share/doc/calculator.
+#   rpm: the .rpm, checked by rpmlint (packaging/rpmlint.toml) with no
+#        error or warning but the two that only a distribution settles,
+#        its metadata read back, installed by rpm into an empty folder and
+#        erased from it again.
 #   tgz: the portable tarball, with a static executable and LICENSE.
 #
 # A .deb of a cross build names the architecture it is for, and its program
 # runs here under the given runner (an emulator).
 #
-# Usage: package_test.sh BUILD_DIR deb|tgz [ARCHITECTURE [RUNNER...]]
+# Usage: package_test.sh BUILD_DIR deb|rpm|tgz [ARCHITECTURE [RUNNER...]]
 set -euo pipefail
 build_dir=$1
 kind=$2
@@ -76,6 +80,41 @@ deb)
             fail "hardening-check: the packaged program is not hardened"
     fi
     ;;
+rpm)
+    # Unsigned (distributions sign what they ship) and without a web
+    # address (the project has none yet): rpmlint's only findings.
+    rpmlint --config "$(dirname "$0")/../../packaging/rpmlint.toml" "$package" >"$work/rpmlint.log" 2>&1 || true
+    cat "$work/rpmlint.log"
+    ! grep -E ': [EW]: ' "$work/rpmlint.log" | grep -vE ': (E: no-signature|W: no-url-tag)$' ||
+        fail "rpmlint found errors or warnings"
+    grep -qE '^ *1 packages and 0 specfiles checked' "$work/rpmlint.log" || fail "rpmlint checked nothing"
+    query() { rpm --query --package "$@" "$package"; }
+    [ "$(query --queryformat '%{LICENSE}')" = MIT ] || fail "License: $(query --queryformat '%{LICENSE}')"
+    [ "$(query --licensefiles)" = /usr/share/doc/calculator/LICENSE ] ||
+        fail "licence files: $(query --licensefiles)"
+    [ "$(query --docfiles | sort)" = "$(printf '%s\n' /usr/share/doc/calculator/{LICENSE,README.md} \
+        /usr/share/man/de/man1/calculator.1.gz /usr/share/man/man1/calculator.1.gz)" ] ||
+        fail "documentation files: $(query --docfiles)"
+    # The changelog is CHANGELOG's: the top entry's heading, and as many
+    # items as it has.
+    changelog=$(dirname "$0")/../../CHANGELOG
+    version=$(sed -n '1s/^calculator (\([^)]*\)).*/\1/p' "$changelog")
+    heading=$(sed -n '0,/^ -- /s/^ -- \(.*>\)  \([A-Z][a-z]*\), \([0-9]*\) \([A-Z][a-z]*\) \([0-9]*\) .*/* \2 \4 \3 \5 \1/p' "$changelog")
+    [ "$(query --changelog | head -1)" = "$heading - $version-1" ] ||
+        fail "the changelog starts with \"$(query --changelog | head -1)\", not \"$heading - $version-1\""
+    [ "$(query --changelog | grep -c '^- ')" = "$(grep -c '^  \* ' "$changelog")" ] ||
+        fail "the changelog has not CHANGELOG's items"
+    # Its own folder only: none of the system's, no /usr/lib/.build-id.
+    owned_folders=$(query --list --verbose | awk '/^d/ { print $NF }')
+    [ "$owned_folders" = /usr/share/doc/calculator ] || fail "the .rpm owns the folders"$'\n'"$owned_folders"
+    # Installed into an empty folder, with its database there too.
+    in_root=(rpm --root "$work/root" --dbpath /var/lib/rpm)
+    "${in_root[@]}" --nodeps --install "$package" 2>"$work/rpm.log" || { cat "$work/rpm.log"; fail "rpm --install failed"; }
+    root=$work/root/usr
+    installed=$(cd "$work/root" && find usr -type f | sort)
+    [ "$installed" = "$(query --list | sed 's|^/||' | grep -v '^usr/share/doc/calculator$' | sort)" ] ||
+        fail "rpm installed other files:"$'\n'"$installed"
+    ;;
 tgz)
     tar -xzf "$package" -C "$work/root"
     tops=("$work"/root/*)
@@ -89,7 +128,7 @@ tgz)
         fail "the tarball's calculator is not statically linked: $(file -b "$root/bin/calculator")"
     ;;
 *)
-    fail "usage: package_test.sh BUILD_DIR deb|tgz"
+    fail "usage: package_test.sh BUILD_DIR deb|rpm|tgz"
     ;;
 esac
 
@@ -162,4 +201,10 @@ for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
         fi
     done
 done
+if [ "$kind" = rpm ]; then
+    "${in_root[@]}" --erase calculator 2>"$work/rpm.log" || { cat "$work/rpm.log"; fail "rpm --erase failed"; }
+    left=$(cd "$work/root" && find . -path ./var/lib/rpm -prune -o ! -type d -print)
+    [ -z "$left" ] || fail "rpm --erase left files:"$'\n'"$left"
+    [ ! -e "$work/root/usr/share/doc/calculator" ] || fail "rpm --erase left usr/share/doc/calculator"
+fi
 echo "package ok: ${package##*/}"
