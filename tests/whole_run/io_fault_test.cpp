@@ -179,10 +179,130 @@ const SecondReadCase secondReadCases[] = {
     // The pause takes the blank after the second number, then must read
     // again: the error ends the pause.
     {"InThePause", "1 + 2 ", traces(sumTrace, '+', 1, 2) + "1 + 2 = 3\n"},
+    // Where the operator would come the error ends the expression as the
+    // end of the input does: the reader stops there.
+    {"BeforeTheOperator", "12 ", notUnderstood('?', 12, 0) + "12 ? 0 = 0\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SecondRead, ReadErrorUnderStrace, testing::ValuesIn(secondReadCases),
                          caseName<SecondReadCase>);
+
+// The end of the input, wherever it comes, is read once: the first read
+// takes the whole file, the second finds its end, and nothing more is read.
+class EndOfInputUnderStrace : public UnderStrace,
+                              public testing::WithParamInterface<SecondReadCase> {};
+
+TEST_P(EndOfInputUnderStrace, IsReadOnceAndNothingAfterIt)
+{
+    const SecondReadCase& c = GetParam();
+    const TemporaryFile input(c.input);
+    const TemporaryFile log;
+    ChildProcess program(command({"-o", log.path(), "-P", input.path(), "-e", "trace=read"}),
+                         options({.stdinPath = input.path()}));
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.waitForExit(exitTimeout), 0);
+    EXPECT_EQ(program.output(), expectedOutput(c.evaluation));
+    EXPECT_EQ(program.error(), "");
+
+    const std::vector<std::string> reads = straceLinesStartingWith("read(0, ", log.path());
+    ASSERT_EQ(reads.size(), 2U) << "the reads of the input";
+    EXPECT_TRUE(reads[1].ends_with(" = 0")) << reads[1];
+}
+
+const SecondReadCase endOfInputCases[] = {
+    {"BeforeTheOperator", "12", notUnderstood('?', 12, 0) + "12 ? 0 = 0\n"},
+    {"BeforeTheSecond", "12 *", traces(productTrace, '*', 12, 0) + "12 * 0 = 0\n"},
+    {"InThePause", "12 * 3", traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndOfInputUnderStrace, testing::ValuesIn(endOfInputCases),
+                         caseName<SecondReadCase>);
+
+// Failures of read() and poll() that are no error of the input: an
+// interrupted call is made again, and a read that found no byte yet waits
+// for one, however often in a row. Any other failure of the wait is a
+// read error. strace makes the calls on the input file fail.
+struct InjectedFaultCase {
+    std::string name;
+    std::vector<std::string> injections; // strace -e inject=... arguments
+    int injected; // how many calls fail
+    bool readError; // whether the run reports a read error
+};
+
+void PrintTo(const InjectedFaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class InjectedFaultUnderStrace : public UnderStrace,
+                                 public testing::WithParamInterface<InjectedFaultCase> {};
+
+TEST_P(InjectedFaultUnderStrace, GoesOnOrIsAReadError)
+{
+    const InjectedFaultCase& c = GetParam();
+    const TemporaryFile input(programLineEnds("12 * 3\n\n"));
+    const TemporaryFile log;
+    std::vector<std::string> arguments{"-o",         log.path(), "-P",
+                                       input.path(), "-e",       "trace=read,poll"};
+    for (const std::string& injection : c.injections) {
+        arguments.emplace_back("-e");
+        arguments.push_back(injection);
+    }
+    ChildProcess program(command(arguments), options({.stdinPath = input.path()}));
+    program.readToEnd(exitTimeout);
+    if (c.readError) {
+        EXPECT_EQ(program.waitForExit(exitTimeout), 1);
+        EXPECT_EQ(program.output(), expectedOutput(nothingRead()));
+        EXPECT_EQ(program.error(), programLineEnds(readErrorLine));
+    } else {
+        EXPECT_EQ(program.waitForExit(exitTimeout), 0);
+        EXPECT_EQ(program.output(),
+                  expectedOutput(traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n"));
+        EXPECT_EQ(program.error(), "");
+    }
+
+    std::ifstream straceLog(log.path());
+    int injected = 0;
+    for (std::string line; std::getline(straceLog, line);)
+        injected += line.ends_with("(INJECTED)") ? 1 : 0;
+    EXPECT_EQ(injected, c.injected) << "the calls that strace made fail";
+}
+
+const InjectedFaultCase injectedFaultCases[] = {
+    {"ReadInterruptedOnce", {"inject=read:error=EINTR:when=1"}, 1, false},
+    {"ReadInterruptedThreeTimesInARow", {"inject=read:error=EINTR:when=1..3"}, 3, false},
+    {"NoByteYetOnce", {"inject=read:error=EAGAIN:when=1"}, 1, false},
+    {"NoByteYetTwiceInARow", {"inject=read:error=EAGAIN:when=1..2"}, 2, false},
+    {"NoByteYetFiveTimesInARow", {"inject=read:error=EAGAIN:when=1..5"}, 5, false},
+    {"WaitInterrupted",
+     {"inject=read:error=EAGAIN:when=1", "inject=poll:error=EINTR:when=1"},
+     2,
+     false},
+    {"WaitFails", {"inject=read:error=EAGAIN:when=1", "inject=poll:error=ENOMEM:when=1"}, 2, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(ReadAndWait, InjectedFaultUnderStrace,
+                         testing::ValuesIn(injectedFaultCases), caseName<InjectedFaultCase>);
+
+// Waiting for a byte on input that another process left non-blocking
+// sleeps in poll(): during a second without input the program makes a
+// handful of calls, not one after another.
+TEST_F(UnderStrace, WaitingForInputDoesNotSpin)
+{
+    const TemporaryFile log;
+    ChildProcess program(command({"-o", log.path(), "-e", "trace=read,poll"}),
+                         options({.nonBlockingInput = true}));
+    ASSERT_TRUE(program.runningAfter(std::chrono::seconds(1)))
+        << "ended before the expression came";
+    program.write("12 * 3\n\n");
+    EXPECT_EQ(program.waitForExit(exitTimeout), 0);
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.output(), expectedOutput(traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n"));
+
+    const std::size_t calls = straceLinesStartingWith("read(0, ", log.path()).size() +
+        straceLinesStartingWith("poll(", log.path()).size();
+    EXPECT_LE(calls, 8U) << "reads and polls of the input";
+}
 
 // The bytes of each write() call on the descriptor fd, from a log of
 // strace -xx, which writes every byte as \\xNN.
