@@ -90,6 +90,9 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPerGenerator.cmake)
+# The Debian packages that make the .deb and the .rpm, for its messages.
+calculator_debian_packages(package_deb CPACK_CALCULATOR_PACKAGES_DEB)
+calculator_debian_packages(package_rpm CPACK_CALCULATOR_PACKAGES_RPM)
 # The time stamp of every entry in every package, where SOURCE_DATE_EPOCH
 # is not set when cpack runs: the release date (CHANGELOG).
 set(CPACK_CALCULATOR_SOURCE_DATE_EPOCH ${CALCULATOR_SOURCE_DATE_EPOCH})

@@ -24,12 +24,12 @@ set(calculator_known_variants "")
 # One wine prefix and one persistent wineserver serve every case of the
 # Windows variants; wineboot and the server leave processes behind, which
 # must not hold on to CTest's output.
-function(calculator_wine_fixture out_runner)
+function(calculator_wine_fixture out_runner packages)
     find_program(WINE_COMMAND wine NO_CACHE)
     find_program(WINESERVER_COMMAND wineserver NO_CACHE)
     if(NOT WINE_COMMAND OR NOT WINESERVER_COMMAND)
         message(FATAL_ERROR "The Windows test variants run under wine: on Debian, "
-            "apt-get install wine wine64")
+            "apt-get install ${packages}")
     endif()
     set(wine_prefix ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
     set(wine_environment env WINEPREFIX=${wine_prefix} WINEDEBUG=-all)
@@ -88,7 +88,7 @@ function(calculator_test_variant name)
     endif()
     set(prefix portability.${name}.)
     if(variant_WINDOWS)
-        calculator_wine_fixture(runner)
+        calculator_wine_fixture(runner "${packages}")
         gtest_discover_tests(run_test NO_PRETTY_VALUES TEST_PREFIX ${prefix}
             EXTRA_ARGS ${calculator_test_arguments} --windows ${runner} ${dir}/calculator.exe
             PROPERTIES FIXTURES_REQUIRED wine)

@@ -91,7 +91,7 @@ bool straceUsable()
 {
     if (std::system("strace -V >/dev/null 2>&1") == 0)
         return true;
-    failWhereRequired("strace is not installed (Debian: strace)");
+    failWhereRequired("strace is not installed");
     return false;
 }
 
