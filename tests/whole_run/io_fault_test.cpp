@@ -221,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndOfInputUnderStrace, testing::ValuesIn(endOfInp
 // Failures of read() and poll() that are no error of the input: an
 // interrupted call is made again, and a read that found no byte yet waits
 // for one, however often in a row. Any other failure of the wait is a
-// read error. strace makes the calls on the input file fail.
+// read error. strace makes the calls on the input file fail. The C
+// library makes poll() with ppoll where the kernel has no poll call
+// (AArch64), as an emulator does for its guest's poll().
 struct InjectedFaultCase {
     std::string name;
     std::vector<std::string> injections; // strace -e inject=... arguments
@@ -242,8 +244,9 @@ TEST_P(InjectedFaultUnderStrace, GoesOnOrIsAReadError)
     const InjectedFaultCase& c = GetParam();
     const TemporaryFile input(programLineEnds("12 * 3\n\n"));
     const TemporaryFile log;
-    std::vector<std::string> arguments{"-o",         log.path(), "-P",
-                                       input.path(), "-e",       "trace=read,poll"};
+    std::vector<std::string> arguments{"-o", log.path(), "-P", input.path()};
+    arguments.emplace_back("-e");
+    arguments.emplace_back("trace=read,poll,ppoll");
     for (const std::string& injection : c.injections) {
         arguments.emplace_back("-e");
         arguments.push_back(injection);
@@ -275,10 +278,13 @@ const InjectedFaultCase injectedFaultCases[] = {
     {"NoByteYetTwiceInARow", {"inject=read:error=EAGAIN:when=1..2"}, 2, false},
     {"NoByteYetFiveTimesInARow", {"inject=read:error=EAGAIN:when=1..5"}, 5, false},
     {"WaitInterrupted",
-     {"inject=read:error=EAGAIN:when=1", "inject=poll:error=EINTR:when=1"},
+     {"inject=read:error=EAGAIN:when=1", "inject=poll,ppoll:error=EINTR:when=1"},
      2,
      false},
-    {"WaitFails", {"inject=read:error=EAGAIN:when=1", "inject=poll:error=ENOMEM:when=1"}, 2, true},
+    {"WaitFails",
+     {"inject=read:error=EAGAIN:when=1", "inject=poll,ppoll:error=ENOMEM:when=1"},
+     2,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(ReadAndWait, InjectedFaultUnderStrace,
@@ -290,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(ReadAndWait, InjectedFaultUnderStrace,
 TEST_F(UnderStrace, WaitingForInputDoesNotSpin)
 {
     const TemporaryFile log;
-    ChildProcess program(command({"-o", log.path(), "-e", "trace=read,poll"}),
+    ChildProcess program(command({"-o", log.path(), "-e", "trace=read,poll,ppoll"}),
                          options({.nonBlockingInput = true}));
     ASSERT_TRUE(program.runningAfter(std::chrono::seconds(1)))
         << "ended before the expression came";
@@ -300,7 +306,8 @@ TEST_F(UnderStrace, WaitingForInputDoesNotSpin)
     EXPECT_EQ(program.output(), expectedOutput(traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n"));
 
     const std::size_t calls = straceLinesStartingWith("read(0, ", log.path()).size() +
-        straceLinesStartingWith("poll(", log.path()).size();
+        straceLinesStartingWith("poll(", log.path()).size() +
+        straceLinesStartingWith("ppoll(", log.path()).size();
     EXPECT_LE(calls, 8U) << "reads and polls of the input";
 }
 
