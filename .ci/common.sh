@@ -42,4 +42,4 @@ leg() {
 ci_mode=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCALCULATOR_REQUIRE_ALL_TESTS=ON)
 
 # The test command exactly as README.md gives it to users.
-test_command=$(grep -m1 '^cmake -S \. -B build && cmake --build build && ctest ' README.md)
+test_command=$(grep -m1 '^cmake -S \. -B build && cmake --build build --parallel && ctest ' README.md)
