@@ -41,5 +41,26 @@ leg() {
 # its own command configures it.
 ci_mode=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCALCULATOR_REQUIRE_ALL_TESTS=ON)
 
+# Run by a contributor rather than by CI, the build folders of the tree
+# get back their own settings of CI mode when the script ends.
+keep_build_settings() {
+    [ "${CI:-}" != true ] || return 0
+    local cache name entry arguments
+    restore_settings=()
+    for cache in build*/CMakeCache.txt; do
+        [ -f "$cache" ] || continue
+        arguments="-S . -B ${cache%/CMakeCache.txt}"
+        for name in CMAKE_COMPILE_WARNING_AS_ERROR CALCULATOR_REQUIRE_ALL_TESTS; do
+            if entry=$(grep -m1 "^$name:" "$cache"); then
+                arguments+=" -D$entry"
+            else
+                arguments+=" -U$name"
+            fi
+        done
+        restore_settings+=("$arguments")
+    done
+    trap 'for arguments in "${restore_settings[@]}"; do cmake $arguments >/dev/null; done' EXIT
+}
+
 # The test command exactly as README.md gives it to users.
 test_command=$(grep -m1 '^cmake -S \. -B build && cmake --build build --parallel && ctest ' README.md)
