@@ -18,6 +18,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long the rest of a wrong output is read once it differs: enough for
+// a run that is still writing, short beside a test's timeouts.
+constexpr auto restOfWrongOutput = std::chrono::milliseconds(500);
+
 [[noreturn]] void throwSystemError(const char* what)
 {
     throw std::system_error(errno, std::generic_category(), what);
@@ -249,6 +253,10 @@ void ChildProcess::readExpectedOutput(std::string_view expected, std::chrono::mi
     const auto deadline = Clock::now() + timeout;
     while (output_.size() < expected.size() && expected.starts_with(output_) && outputPipe_ >= 0 &&
            readAvailable(remaining(deadline))) {}
+    if (!expected.starts_with(output_)) {
+        const auto restDeadline = Clock::now() + restOfWrongOutput;
+        while (outputPipe_ >= 0 && readAvailable(remaining(restDeadline))) {}
+    }
 }
 
 void ChildProcess::readToEnd(std::chrono::milliseconds timeout)

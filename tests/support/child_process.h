@@ -57,8 +57,9 @@ public:
     // closes it, or the timeout passes.
     void readOutput(std::size_t length, std::chrono::milliseconds timeout);
     // Reads standard output until it holds expected, or something else
-    // than the start of it, the child closes it, or the timeout passes: a
-    // wrong output ends the wait at once.
+    // than the start of it, the child closes it, or the timeout passes. A
+    // wrong output ends the wait at once but for a short read of the rest,
+    // so that a failure shows all the child wrote, not its first bytes.
     void readExpectedOutput(std::string_view expected, std::chrono::milliseconds timeout);
     // Reads standard output and error until the child closes both or the
     // timeout passes.

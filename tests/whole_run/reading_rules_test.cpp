@@ -34,6 +34,7 @@ TEST_P(ReadingRules, WholeOutputPauseAndExitStatus)
         program.closeInput();
     program.readExpectedOutput(expected, exitTimeout);
     EXPECT_EQ(program.output(), expected);
+    const bool outputRight = program.output() == expected;
 
     std::chrono::milliseconds endDeadline = exitTimeout;
     if (c.pause == Pause::waits) {
@@ -47,7 +48,9 @@ TEST_P(ReadingRules, WholeOutputPauseAndExitStatus)
         << "still waiting " << endDeadline.count() << " ms after the closing prompt";
     EXPECT_EQ(status, 0);
     program.readToEnd(exitTimeout);
-    EXPECT_EQ(program.output(), expected);
+    if (outputRight) {
+        EXPECT_EQ(program.output(), expected) << "more output after the closing prompt";
+    }
     EXPECT_EQ(program.error(), "");
 }
 
