@@ -143,18 +143,15 @@ run_calculator "$build_dir/calculator" "$work/expected"
 run_calculator "$root/bin/calculator" "$work/output"
 cmp "$work/expected" "$work/output" || fail "the installed calculator wrote other bytes"
 
-# The program's texts that the pages quote: a user copies or searches for
-# them, so each must stand whole on one line, unhyphenated, at the widths
-# of a usual terminal, as either formatter lays the page out.
-texts=(
-    "Geben Sie 'wert1 op wert2'"
-    "ein, mit op gleich +, -, *, / oder %:"
-    "Eingabetaste für Weiter..."
-    "wurde nicht verstanden"
-    "Division durch Null"
-    "calculator: Eingabe konnte nicht gelesen werden"
-    "calculator: Ausgabe konnte nicht geschrieben werden"
-)
+# The program's texts, as the built program writes them, which the pages
+# quote: a user copies or searches for them, so each must stand whole on
+# one line, unhyphenated, at the widths of a usual terminal, as either
+# formatter lays the page out. A text the page lacks names the page's
+# source.
+source "$(dirname "$0")/../copies/program_texts.sh"
+mapfile -t texts < <(program_texts "${runner[@]}" "$build_dir/calculator" |
+    iconv -f ISO-8859-1 -t UTF-8 | sed 's/^ *//')
+[ "${#texts[@]}" -eq 7 ] || fail "expected the program's 7 texts, found: ${texts[*]}"
 # A page as plain text, laid out by FORMATTER (groff or mandoc) COLUMNS
 # wide. groff writes a minus sign for \-; mandoc a no-break space for "\ "
 # and, for bold, each character twice with a backspace between.
@@ -164,7 +161,12 @@ render() {
     mandoc) mandoc -man -Tutf8 -O width="$2" "$work/calculator.1" | LC_ALL=C.UTF-8 sed 's/.\x08//g' ;;
     esac | sed 's/\xe2\x88\x92/-/g; s/\xc2\xa0/ /g'
 }
+not_whole=() # every page and text, so that each stale page is named
 for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
+    case $page in
+    man/de/*) page_source=man/de/calculator.1.in ;;
+    *) page_source=man/calculator.1.in ;;
+    esac
     [ -f "$root/share/$page" ] || fail "no manual page share/$page"
     gzip -dc "$root/share/$page" >"$work/calculator.1"
     groff -man -Tutf8 -ww -z "$work/calculator.1" 2>"$work/warnings"
@@ -174,7 +176,7 @@ for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
         render "${layout%:*}" "${layout#*:}" >"$work/rendered"
         for text in "${texts[@]}"; do
             grep -qF -- "$text" "$work/rendered" ||
-                fail "share/$page by $layout columns: \"$text\" is not on one line"
+                not_whole+=("$page_source (share/$page) by $layout columns: \"$text\" is not on one line")
         done
         # Running text is left-adjusted, so no line stretches into wide gaps
         # around a text that may not be broken. A gap of five or more blanks
@@ -207,4 +209,5 @@ if [ "$kind" = rpm ]; then
     [ -z "$left" ] || fail "rpm --erase left files:"$'\n'"$left"
     [ ! -e "$work/root/usr/share/doc/calculator" ] || fail "rpm --erase left usr/share/doc/calculator"
 fi
+((${#not_whole[@]} == 0)) || { printf '%s\n' "${not_whole[@]}"; fail "the manual pages lack texts as the program writes them"; }
 echo "package ok: ${package##*/}"
