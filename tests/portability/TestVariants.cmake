@@ -20,6 +20,7 @@ set(CALCULATOR_TEST_VARIANTS "" CACHE STRING
 
 include(ExternalProject)
 set(calculator_known_variants "")
+set(calculator_portability_dir ${CMAKE_CURRENT_LIST_DIR})
 
 # One wine prefix and one persistent wineserver serve every case of the
 # Windows variants; wineboot and the server leave processes behind, which
@@ -36,9 +37,8 @@ function(calculator_wine_fixture out_runner packages)
     if(NOT TEST portability.start_wine)
         file(MAKE_DIRECTORY ${wine_prefix})
         add_test(NAME portability.start_wine
-            COMMAND ${wine_environment} sh -c
-                "{ \"$1\" -p && \"$0\" wineboot --init; } </dev/null >/dev/null 2>&1"
-                ${WINE_COMMAND} ${WINESERVER_COMMAND})
+            COMMAND ${wine_environment} ${calculator_portability_dir}/start-wine
+                ${WINESERVER_COMMAND} ${WINE_COMMAND})
         add_test(NAME portability.stop_wine
             COMMAND ${wine_environment} ${WINESERVER_COMMAND} -k)
         set_tests_properties(portability.start_wine portability.stop_wine PROPERTIES TIMEOUT 300)
