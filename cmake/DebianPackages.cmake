@@ -1,11 +1,12 @@
 # The Debian packages that each part of the build, the tests and the checks
-# needs, listed once. Configure's messages name them from here
-# (calculator_debian_packages), .ci/run installs all of them, and
-# CONTRIBUTING.md points here. Each platform of the portability tests
-# names its own with its entry in tests/portability/variants.cmake.
+# needs, listed once: configure and the scripts take their messages from
+# here, .ci/run installs all of them, CONTRIBUTING.md points here. Each
+# platform of tests/portability/variants.cmake has its group variant_NAME;
+# the group portability is all of them.
 #
-# Run as a script, it prints the packages, one a line: those of the given
-# groups (portability: those of every platform), or of all of them.
+# Included, it defines the lists and calculator_debian_packages(); run as a
+# script, it prints the packages of the given groups, or of all groups, one
+# a line:
 #   cmake -P cmake/DebianPackages.cmake [GROUP...]
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     cmake_minimum_required(VERSION 3.25)
@@ -34,6 +35,19 @@ set(calculator_packages_reproducibility                    # packaging/reproduci
 set(calculator_packages_bench python3 valgrind strace time bc) # bench/run
 set(calculator_packages_debian_release debootstrap)        # .ci/debian-release
 
+# The platforms of the portability tests.
+set(calculator_packages_variant_libcxx clang libc++-dev libc++abi-dev)
+set(calculator_packages_variant_unsigned-char g++)
+set(calculator_packages_variant_powerpc g++-powerpc-linux-gnu qemu-user-static)
+set(calculator_packages_variant_i686 g++-i686-linux-gnu)
+set(calculator_packages_variant_windows g++-mingw-w64-x86-64 wine wine64)
+set(calculator_packages_portability "")
+foreach(variant IN ITEMS libcxx unsigned-char powerpc i686 windows)
+    list(APPEND calculator_package_groups variant_${variant})
+    list(APPEND calculator_packages_portability ${calculator_packages_variant_${variant}})
+endforeach()
+list(APPEND calculator_package_groups portability)
+
 # The packages of GROUP, as one text: "a b c".
 function(calculator_debian_packages group out_var)
     if(NOT group IN_LIST calculator_package_groups)
@@ -51,25 +65,13 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         endif()
     endforeach()
     if(NOT groups)
-        set(groups ${calculator_package_groups} portability)
+        set(groups ${calculator_package_groups})
     endif()
-    # Each platform's entry names its packages.
-    function(calculator_test_variant name)
-        cmake_parse_arguments(PARSE_ARGV 1 variant "WINDOWS" "TOOLCHAIN;DEB"
-            "CMAKE_ARGS;RUNNER;PACKAGES")
-        set(variant_packages ${variant_packages} ${variant_PACKAGES} PARENT_SCOPE)
-    endfunction()
     set(packages "")
     foreach(group IN LISTS groups)
-        if(group STREQUAL "portability")
-            set(variant_packages "")
-            include(${CMAKE_CURRENT_LIST_DIR}/../tests/portability/variants.cmake)
-            list(APPEND packages ${variant_packages})
-        else()
-            calculator_debian_packages(${group} listed)
-            string(REPLACE " " ";" listed "${listed}")
-            list(APPEND packages ${listed})
-        endif()
+        calculator_debian_packages(${group} listed)
+        string(REPLACE " " ";" listed "${listed}")
+        list(APPEND packages ${listed})
     endforeach()
     list(REMOVE_DUPLICATES packages)
     foreach(package IN LISTS packages)

@@ -6,10 +6,10 @@
 # CALCULATOR_TEST_VARIANTS picks them: "all", or a list of names.
 #
 # Adding a platform is one calculator_test_variant() call in the list of
-# variants.cmake, plus its toolchain file in cmake/toolchains/ if it is a
-# cross build:
+# variants.cmake, the Debian packages its build and run need as the group
+# variant_NAME in cmake/DebianPackages.cmake, and its toolchain file in
+# cmake/toolchains/ if it is a cross build:
 #   calculator_test_variant(NAME
-#       PACKAGES packages...      the Debian packages its build and run need
 #       [TOOLCHAIN file]          cmake/toolchains/<file>.cmake
 #       [CMAKE_ARGS args...]      further settings of its build
 #       [RUNNER program args...]  what runs its program here (an emulator)
@@ -50,14 +50,14 @@ endfunction()
 
 function(calculator_test_variant name)
     cmake_parse_arguments(PARSE_ARGV 1 variant "WINDOWS" "TOOLCHAIN;DEB"
-        "CMAKE_ARGS;RUNNER;PACKAGES")
+        "CMAKE_ARGS;RUNNER")
     list(APPEND calculator_known_variants ${name})
     set(calculator_known_variants ${calculator_known_variants} PARENT_SCOPE)
     if(NOT (CALCULATOR_TEST_VARIANTS STREQUAL "all" OR name IN_LIST CALCULATOR_TEST_VARIANTS))
         return()
     endif()
 
-    string(JOIN " " packages ${variant_PACKAGES})
+    calculator_debian_packages(variant_${name} packages)
     message(STATUS "Test variant ${name}: needs the Debian packages ${packages}")
     set(build_args ${variant_CMAKE_ARGS})
     if(variant_TOOLCHAIN)
