@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -95,6 +96,28 @@ bool straceUsable()
     return false;
 }
 
+// The lines of a strace log that start with prefix.
+std::vector<std::string> straceLinesStartingWith(std::string_view prefix,
+                                                 const std::string& straceLog)
+{
+    std::vector<std::string> lines;
+    std::ifstream log(straceLog);
+    for (std::string line; std::getline(log, line);) {
+        if (line.starts_with(prefix))
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// A run of the program on an input file under strace: how it ended, what
+// it wrote, and strace's log of its reads and waits on that file.
+struct TracedRun {
+    std::optional<int> status;
+    std::string output;
+    std::string error;
+    std::vector<std::string> calls;
+};
+
 // Tests of system calls that strace watches or makes fail.
 class UnderStrace : public testing::Test {
 protected:
@@ -122,19 +145,39 @@ protected:
         options.environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
         return options;
     }
+
+    // The program reading a file that holds input, under strace with these
+    // injections (-e inject=... arguments), which traces the reads and
+    // waits on that file alone. The C library makes poll() with ppoll where
+    // the kernel has no poll call (AArch64), as an emulator does for its
+    // guest's poll().
+    static TracedRun runOnFile(const std::string& input, const std::vector<std::string>& injections)
+    {
+        const TemporaryFile file(input);
+        const TemporaryFile log;
+        std::vector<std::string> arguments{"-o", log.path(), "-P", file.path()};
+        arguments.emplace_back("-e");
+        arguments.emplace_back("trace=read,poll,ppoll");
+        for (const std::string& injection : injections) {
+            arguments.emplace_back("-e");
+            arguments.push_back(injection);
+        }
+        ChildProcess program(command(arguments), options({.stdinPath = file.path()}));
+        program.readToEnd(exitTimeout);
+        const std::optional<int> status = program.waitForExit(exitTimeout);
+        return {status, program.output(), program.error(), straceLinesStartingWith("", log.path())};
+    }
 };
 
-// The lines of a strace log that start with prefix.
-std::vector<std::string> straceLinesStartingWith(std::string_view prefix,
-                                                 const std::string& straceLog)
+// The calls of a traced run whose log line starts with prefix.
+std::vector<std::string> callsStartingWith(std::string_view prefix, const TracedRun& run)
 {
-    std::vector<std::string> lines;
-    std::ifstream log(straceLog);
-    for (std::string line; std::getline(log, line);) {
-        if (line.starts_with(prefix))
-            lines.push_back(line);
+    std::vector<std::string> calls;
+    for (const std::string& call : run.calls) {
+        if (call.starts_with(prefix))
+            calls.push_back(call);
     }
-    return lines;
+    return calls;
 }
 
 // A read error on the second read of the input file, as a disk or a
@@ -158,17 +201,12 @@ class ReadErrorUnderStrace : public UnderStrace,
 TEST_P(ReadErrorUnderStrace, EndsTheInputThereAndIsReported)
 {
     const SecondReadCase& c = GetParam();
-    const TemporaryFile input(c.input);
-    const TemporaryFile log;
-    ChildProcess program(command({"-o", log.path(), "-P", input.path(), "-e", "trace=read", "-e",
-                                  "inject=read:error=EIO:when=2"}),
-                         options({.stdinPath = input.path()}));
-    program.readToEnd(exitTimeout);
-    EXPECT_EQ(program.waitForExit(exitTimeout), 1);
-    EXPECT_EQ(program.output(), expectedOutput(c.evaluation));
-    EXPECT_EQ(program.error(), readErrorLine);
+    const TracedRun run = runOnFile(c.input, {"inject=read:error=EIO:when=2"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, expectedOutput(c.evaluation));
+    EXPECT_EQ(run.error, readErrorLine);
 
-    const std::vector<std::string> reads = straceLinesStartingWith("read(0, ", log.path());
+    const std::vector<std::string> reads = callsStartingWith("read(0, ", run);
     ASSERT_EQ(reads.size(), 2U) << "the reads of the input";
     EXPECT_NE(reads[1].find("EIO"), std::string::npos) << reads[1];
 }
@@ -195,16 +233,12 @@ class EndOfInputUnderStrace : public UnderStrace,
 TEST_P(EndOfInputUnderStrace, IsReadOnceAndNothingAfterIt)
 {
     const SecondReadCase& c = GetParam();
-    const TemporaryFile input(c.input);
-    const TemporaryFile log;
-    ChildProcess program(command({"-o", log.path(), "-P", input.path(), "-e", "trace=read"}),
-                         options({.stdinPath = input.path()}));
-    program.readToEnd(exitTimeout);
-    EXPECT_EQ(program.waitForExit(exitTimeout), 0);
-    EXPECT_EQ(program.output(), expectedOutput(c.evaluation));
-    EXPECT_EQ(program.error(), "");
+    const TracedRun run = runOnFile(c.input, {});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, expectedOutput(c.evaluation));
+    EXPECT_EQ(run.error, "");
 
-    const std::vector<std::string> reads = straceLinesStartingWith("read(0, ", log.path());
+    const std::vector<std::string> reads = callsStartingWith("read(0, ", run);
     ASSERT_EQ(reads.size(), 2U) << "the reads of the input";
     EXPECT_TRUE(reads[1].ends_with(" = 0")) << reads[1];
 }
@@ -221,9 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndOfInputUnderStrace, testing::ValuesIn(endOfInp
 // Failures of read() and poll() that are no error of the input: an
 // interrupted call is made again, and a read that found no byte yet waits
 // for one, however often in a row. Any other failure of the wait is a
-// read error. strace makes the calls on the input file fail. The C
-// library makes poll() with ppoll where the kernel has no poll call
-// (AArch64), as an emulator does for its guest's poll().
+// read error. strace makes the calls on the input file fail.
 struct InjectedFaultCase {
     std::string name;
     std::vector<std::string> injections; // strace -e inject=... arguments
@@ -242,32 +274,20 @@ class InjectedFaultUnderStrace : public UnderStrace,
 TEST_P(InjectedFaultUnderStrace, GoesOnOrIsAReadError)
 {
     const InjectedFaultCase& c = GetParam();
-    const TemporaryFile input(programLineEnds("12 * 3\n\n"));
-    const TemporaryFile log;
-    std::vector<std::string> arguments{"-o", log.path(), "-P", input.path()};
-    arguments.emplace_back("-e");
-    arguments.emplace_back("trace=read,poll,ppoll");
-    for (const std::string& injection : c.injections) {
-        arguments.emplace_back("-e");
-        arguments.push_back(injection);
-    }
-    ChildProcess program(command(arguments), options({.stdinPath = input.path()}));
-    program.readToEnd(exitTimeout);
+    const TracedRun run = runOnFile(programLineEnds("12 * 3\n\n"), c.injections);
     if (c.readError) {
-        EXPECT_EQ(program.waitForExit(exitTimeout), 1);
-        EXPECT_EQ(program.output(), expectedOutput(nothingRead()));
-        EXPECT_EQ(program.error(), programLineEnds(readErrorLine));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, expectedOutput(nothingRead()));
+        EXPECT_EQ(run.error, programLineEnds(readErrorLine));
     } else {
-        EXPECT_EQ(program.waitForExit(exitTimeout), 0);
-        EXPECT_EQ(program.output(),
-                  expectedOutput(traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n"));
-        EXPECT_EQ(program.error(), "");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.output, expectedOutput(traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n"));
+        EXPECT_EQ(run.error, "");
     }
 
-    std::ifstream straceLog(log.path());
-    int injected = 0;
-    for (std::string line; std::getline(straceLog, line);)
-        injected += line.ends_with("(INJECTED)") ? 1 : 0;
+    const auto injected =
+        std::count_if(run.calls.begin(), run.calls.end(),
+                      [](const std::string& call) { return call.ends_with("(INJECTED)"); });
     EXPECT_EQ(injected, c.injected) << "the calls that strace made fail";
 }
 
