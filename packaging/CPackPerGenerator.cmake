@@ -13,8 +13,8 @@ set(ENV{TZ} UTC0)
 if(CPACK_GENERATOR STREQUAL "DEB")
     set(CPACK_COMPONENTS_ALL program manual debian)
     # Without these CPack stops with a message naming no package, or makes a
-    # .deb without its dependencies.
-    set(needed file)
+    # .deb without its dependencies; dpkg-deb packs it (CPackPostBuild.cmake).
+    set(needed file dpkg-deb)
     if(CPACK_DEBIAN_PACKAGE_SHLIBDEPS)
         list(APPEND needed dpkg-shlibdeps)
     endif()

@@ -96,6 +96,7 @@ calculator_debian_packages(package_rpm CPACK_CALCULATOR_PACKAGES_RPM)
 # The time stamp of every entry in every package, where SOURCE_DATE_EPOCH
 # is not set when cpack runs: the release date (CHANGELOG).
 set(CPACK_CALCULATOR_SOURCE_DATE_EPOCH ${CALCULATOR_SOURCE_DATE_EPOCH})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackPreBuild.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackPostBuild.cmake)
 
 # Each generator builds one package from the components it picks.
