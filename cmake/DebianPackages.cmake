@@ -1,16 +1,11 @@
 # The Debian packages that each part of the build, the tests and the checks
-# needs, listed once: configure and the scripts take their messages from
-# here, .ci/run installs all of them, CONTRIBUTING.md points here. Each
-# platform of tests/portability/variants.cmake has its group variant_NAME;
-# the group portability is all of them.
-#
-# Included, it defines the lists and calculator_debian_packages(); run as a
-# script, it prints the packages of the given groups, or of all groups, one
-# a line:
+# needs, listed once. Each platform of tests/portability/variants.cmake has
+# its group variant_NAME; the group portability is all of them. Prints the
+# packages of the given groups, or of all groups, one a line:
 #   cmake -P cmake/DebianPackages.cmake [GROUP...]
-if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    cmake_minimum_required(VERSION 3.25)
-endif()
+# .ci/run installs what it prints, and the build, the scripts and
+# CONTRIBUTING.md ask it the same way for the packages they name.
+cmake_minimum_required(VERSION 3.25)
 
 set(calculator_package_groups
     build clang tests locale memcheck strace package_deb package_rpm package_tgz windows_zip
@@ -48,33 +43,23 @@ foreach(variant IN ITEMS libcxx unsigned-char powerpc i686 windows)
 endforeach()
 list(APPEND calculator_package_groups portability)
 
-# The packages of GROUP, as one text: "a b c".
-function(calculator_debian_packages group out_var)
+set(groups "")
+foreach(index RANGE 3 ${CMAKE_ARGC})
+    if(index LESS CMAKE_ARGC)
+        list(APPEND groups "${CMAKE_ARGV${index}}")
+    endif()
+endforeach()
+if(NOT groups)
+    set(groups ${calculator_package_groups})
+endif()
+set(packages "")
+foreach(group IN LISTS groups)
     if(NOT group IN_LIST calculator_package_groups)
         message(FATAL_ERROR "No Debian packages listed for ${group}")
     endif()
-    string(JOIN " " text ${calculator_packages_${group}})
-    set(${out_var} "${text}" PARENT_SCOPE)
-endfunction()
-
-if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    set(groups "")
-    foreach(index RANGE 3 ${CMAKE_ARGC})
-        if(index LESS CMAKE_ARGC)
-            list(APPEND groups "${CMAKE_ARGV${index}}")
-        endif()
-    endforeach()
-    if(NOT groups)
-        set(groups ${calculator_package_groups})
-    endif()
-    set(packages "")
-    foreach(group IN LISTS groups)
-        calculator_debian_packages(${group} listed)
-        string(REPLACE " " ";" listed "${listed}")
-        list(APPEND packages ${listed})
-    endforeach()
-    list(REMOVE_DUPLICATES packages)
-    foreach(package IN LISTS packages)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${package}")
-    endforeach()
-endif()
+    list(APPEND packages ${calculator_packages_${group}})
+endforeach()
+list(REMOVE_DUPLICATES packages)
+foreach(package IN LISTS packages)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${package}")
+endforeach()
