@@ -172,11 +172,12 @@ for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
     groff -man -Tutf8 -ww -z "$work/calculator.1" 2>"$work/warnings"
     [ ! -s "$work/warnings" ] || { cat "$work/warnings"; fail "share/$page renders with warnings"; }
     mandoc -Tlint "$work/calculator.1" >"$work/lint" 2>&1 || { cat "$work/lint"; fail "mandoc -Tlint: share/$page"; }
-    for layout in groff:78 groff:80 mandoc:78 mandoc:80; do
+    declare -A broken=() # the layouts in which each text is not on one line
+    layouts=(groff:78 groff:80 mandoc:78 mandoc:80)
+    for layout in "${layouts[@]}"; do
         render "${layout%:*}" "${layout#*:}" >"$work/rendered"
         for text in "${texts[@]}"; do
-            grep -qF -- "$text" "$work/rendered" ||
-                not_whole+=("$page_source (share/$page) by $layout columns: \"$text\" is not on one line")
+            grep -qF -- "$text" "$work/rendered" || broken["$text"]+=" $layout"
         done
         # Running text is left-adjusted, so no line stretches into wide gaps
         # around a text that may not be broken. A gap of five or more blanks
@@ -202,6 +203,14 @@ for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
             fail "share/$page by $layout columns: a word is hyphenated"
         fi
     done
+    for text in "${texts[@]}"; do
+        if [ "${broken["$text"]:-}" = " ${layouts[*]}" ]; then
+            not_whole+=("$page_source (share/$page) lacks \"$text\" on one line")
+        elif [ -n "${broken["$text"]:-}" ]; then
+            not_whole+=("$page_source (share/$page): \"$text\" is not on one line in${broken["$text"]}")
+        fi
+    done
+    unset broken
 done
 if [ "$kind" = rpm ]; then
     "${in_root[@]}" --erase calculator 2>"$work/rpm.log" || { cat "$work/rpm.log"; fail "rpm --erase failed"; }
