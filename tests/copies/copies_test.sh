@@ -3,7 +3,9 @@
 # the built program writes (program_texts.sh): README.md's example run,
 # line by line, and its quotes of every text, and bench/minimal.c, whose
 # output must be the program's own for the benchmark's input. The package
-# test checks the manual pages against the same texts.
+# test checks the manual pages against the same texts. Then the packages
+# that README.md's and CONTRIBUTING.md's install lines name, against
+# cmake/DebianPackages.cmake.
 #
 # Usage: copies_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -46,5 +48,24 @@ if command -v cc >/dev/null; then
 else
     echo "no C compiler (cc): bench/minimal.c not checked"
 fi
-[ "$status" -eq 0 ] && echo "README.md and bench/minimal.c hold the program's texts"
+# The install lines that name packages themselves, not through the list:
+# README's build and test lines name the groups build and tests, and each
+# package they name is one of the list.
+listing=$source_dir/cmake/DebianPackages.cmake
+mapfile -t listed < <(cmake -P "$listing")
+mapfile -t needed < <(cmake -P "$listing" build tests)
+for file in README.md CONTRIBUTING.md; do
+    named=$(sed -n 's/^apt-get install \([^$]*\)$/\1/p' "$source_dir/$file" | tr ' ' '\n')
+    for package in $named; do
+        printf '%s\n' "${listed[@]}" | grep -qxF -- "$package" ||
+            { echo "$file is stale: it names $package, which cmake/DebianPackages.cmake does not list"; status=1; }
+    done
+    if [ "$file" = README.md ]; then
+        for package in "${needed[@]}"; do
+            grep -qxF -- "$package" <<<"$named" ||
+                { echo "README.md is stale: its install lines lack $package (groups build and tests)"; status=1; }
+        done
+    fi
+done
+[ "$status" -eq 0 ] && echo "README.md, CONTRIBUTING.md and bench/minimal.c hold the program's texts and packages"
 exit "$status"
