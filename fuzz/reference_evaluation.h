@@ -6,16 +6,20 @@
 #include "expected_output.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-// Stops the fuzzer with a finding.
+// A finding. Uncaught, as under libFuzzer, it aborts the run, which the
+// fuzzer reports with its input; the replay in the ordinary suite catches
+// it and names the input itself.
+struct Violation : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 [[noreturn]] inline void violated(std::string_view what)
 {
-    std::fprintf(stderr, "violated: %.*s\n", static_cast<int>(what.size()), what.data());
-    std::abort();
+    throw Violation(std::string(what));
 }
 
 inline std::int32_t wrapped(std::int64_t value)
