@@ -29,8 +29,16 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "$@"; exit 1; }
 
 generator=$(tr '[:lower:]' '[:upper:]' <<<"$kind")
+# A failed cpack shows its own output, then the logs of the steps it ran
+# (the preinstall build, the install, rpmbuild), before they are removed.
+cpack_failed() {
+    cat "$work/cpack.log"
+    find "$work/out/_CPack_Packages" -type f \( -name '*.log' -o -name '*.out' -o -name '*.err' \) \
+        -exec sh -c 'for log; do echo "== $log"; cat "$log"; done' sh {} + 2>/dev/null
+    fail "cpack -G $generator failed"
+}
 cpack --config "$build_dir/CPackConfig.cmake" -G "$generator" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; exit 1; }
+    cpack_failed
 shopt -s nullglob
 packages=("$work"/out/*."${kind/tgz/tar.gz}")
 [ "${#packages[@]}" -eq 1 ] || fail "expected one $kind package, found: ${packages[*]:-none}"
