@@ -4,8 +4,17 @@ if(CPACK_SOURCE_INSTALLED_DIRECTORIES)
     message(FATAL_ERROR "The source release is made from the committed files by "
         "`cmake --workflow --preset source`, not by CPack's source package")
 endif()
+# The release time in seconds since 1970, as GNU date reads CHANGELOG's
+# date, where the builder gives no SOURCE_DATE_EPOCH.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(ENV{SOURCE_DATE_EPOCH} ${CPACK_CALCULATOR_SOURCE_DATE_EPOCH})
+    execute_process(COMMAND date -d "${CPACK_CALCULATOR_RELEASE_TIME}" +%s
+        OUTPUT_VARIABLE release_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE date_status)
+    if(NOT date_status EQUAL 0 OR NOT release_epoch MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "GNU date cannot read the release time \"${CPACK_CALCULATOR_RELEASE_TIME}\": "
+            "set SOURCE_DATE_EPOCH")
+    endif()
+    set(ENV{SOURCE_DATE_EPOCH} ${release_epoch})
 endif()
 # A zip entry's time is the local time of the builder: made in UTC, it is
 # the same wherever the zip is made.

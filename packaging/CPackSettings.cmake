@@ -94,8 +94,8 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPerGenerator.cmake)
 calculator_debian_packages(package_deb CPACK_CALCULATOR_PACKAGES_DEB)
 calculator_debian_packages(package_rpm CPACK_CALCULATOR_PACKAGES_RPM)
 # The time stamp of every entry in every package, where SOURCE_DATE_EPOCH
-# is not set when cpack runs: the release date (CHANGELOG).
-set(CPACK_CALCULATOR_SOURCE_DATE_EPOCH ${CALCULATOR_SOURCE_DATE_EPOCH})
+# is not set when cpack runs: the release time (CHANGELOG).
+set(CPACK_CALCULATOR_RELEASE_TIME "${CALCULATOR_RELEASE_TIME}")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackPreBuild.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackPostBuild.cmake)
 
@@ -176,6 +176,6 @@ include(CPack)
 # (CPackPerGenerator.cmake).
 add_custom_target(source_release
     COMMAND ${PROJECT_SOURCE_DIR}/packaging/source-release
-        ${PROJECT_VERSION} ${CALCULATOR_SOURCE_DATE_EPOCH} ${CMAKE_BINARY_DIR}
+        ${PROJECT_VERSION} "${CALCULATOR_RELEASE_TIME}" ${CMAKE_BINARY_DIR}
     COMMENT "Making the source release from the committed files"
     VERBATIM)
