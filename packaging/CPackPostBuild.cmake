@@ -1,6 +1,7 @@
 # Run by cpack after it has made the packages (CPACK_POST_BUILD_SCRIPTS).
-# CPack gives the three members of a .deb's ar archive the modes its own
-# files got on disk, so they vary with the umask of whoever builds. dpkg-deb
+# CPack of CMake 3.25 gives the three members of a .deb's ar archive the
+# modes its own files got on disk, so they vary with the umask of whoever
+# builds. dpkg-deb
 # packs the same tree with the modes, owners and times Debian's own tools
 # give a .deb: it is unpacked and packed again by dpkg-deb, with the
 # SOURCE_DATE_EPOCH that CPackPerGenerator.cmake sets as each entry's time.

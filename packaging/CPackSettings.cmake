@@ -43,24 +43,9 @@ if(NOT WIN32)
     install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian
         EXCLUDE_FROM_ALL)
 
-    # lintian reports a program that imports no fortified function, and an
-    # override of a tag it does not find. Which compilers and C libraries
-    # leave the program without one is said in packaging/lintian-overrides;
-    # the override goes with a program that imports no __*_chk function.
-    # The imports are asked of nm: the debug information of a fortified
-    # build names __*_chk functions that the program never calls.
-    set(overrides_folder ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides)
-    install(CODE "
-        execute_process(COMMAND [[${CMAKE_NM}]] --dynamic --undefined-only
-            [[$<TARGET_FILE:calculator>]] OUTPUT_VARIABLE imports RESULT_VARIABLE status)
-        if(NOT status EQUAL 0)
-            message(FATAL_ERROR [[nm cannot list the imports of $<TARGET_FILE:calculator>]])
-        endif()
-        string(REGEX MATCH [[ U __[a-z0-9_]+_chk(@|$|[^a-z0-9_])]] fortified \"\${imports}\")
-        if(NOT fortified)
-            file(INSTALL [[${PROJECT_SOURCE_DIR}/packaging/lintian-overrides]]
-                DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${overrides_folder}\" RENAME calculator)
-        endif()" COMPONENT debian EXCLUDE_FROM_ALL)
+    # The lintian override, with a program that imports no fortified
+    # function (packaging/install-lintian-overrides.cmake.in).
+    calculator_install_script(install-lintian-overrides.cmake COMPONENT debian EXCLUDE_FROM_ALL)
 
     set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog)
     configure_file(${PROJECT_SOURCE_DIR}/CHANGELOG ${changelog} COPYONLY)
@@ -85,10 +70,6 @@ the result and waits for Enter.]])
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE
-    GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPerGenerator.cmake)
 # The Debian packages that make the .deb and the .rpm, for its messages.
 calculator_debian_packages(package_deb CPACK_CALCULATOR_PACKAGES_DEB)

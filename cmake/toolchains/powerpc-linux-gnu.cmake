@@ -1,8 +1,9 @@
 # Cross-compiles for 32-bit big-endian PowerPC Linux with Debian's cross compiler (package
 # g++-powerpc-linux-gnu):
-#   cmake -S . -B build-powerpc --toolchain cmake/toolchains/powerpc-linux-gnu.cmake -DCALCULATOR_STATIC=ON
-# Linked statically, the program runs without the target's libraries
-# installed: it runs here under qemu-ppc-static.
+#   cmake -S . -B build-powerpc --toolchain cmake/toolchains/powerpc-linux-gnu.cmake
+# Linked dynamically, as its .deb needs, the program runs here under
+# qemu-ppc-static with the cross compiler's C library
+# (-L /usr/powerpc-linux-gnu).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR powerpc)
 
