@@ -169,6 +169,28 @@ render() {
     mandoc) mandoc -man -Tutf8 -O width="$2" "$work/calculator.1" | LC_ALL=C.UTF-8 sed 's/.\x08//g' ;;
     esac | sed 's/\xe2\x88\x92/-/g; s/\xc2\xa0/ /g'
 }
+# The lines of a rendered page that stretch into a wide gap, as a
+# justified page does around a text that may not be broken. The pages are
+# left-adjusted, so a gap of five or more blanks may stand only
+# - in the header and footer lines (the first and the last), and
+# - once in a line, after its first word, where a tagged paragraph's text
+#   starts beside its tag: in a column where other lines of the page start
+#   (which column that is differs between the formatters).
+wide_gaps() {
+    awk '
+        { line[NR] = $0; if (match($0, /[^ ]/)) starts_here[RSTART] = 1 }
+        END {
+            for (i = 2; i < NR; i++) {
+                first = match(line[i], /[^ ]/)
+                if (!match(line[i], /[^ ]     +[^ ]/)) continue
+                after_gap = RSTART + RLENGTH - 1
+                rest = substr(line[i], after_gap)
+                tag_column = after_gap > first && after_gap in starts_here
+                if (tag_column && rest !~ /[^ ]     +[^ ]/) continue
+                print line[i]
+            }
+        }' "$1"
+}
 not_whole=() # every page and text, so that each stale page is named
 for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
     case $page in
@@ -187,24 +209,7 @@ for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
         for text in "${texts[@]}"; do
             grep -qF -- "$text" "$work/rendered" || broken["$text"]+=" $layout"
         done
-        # Running text is left-adjusted, so no line stretches into wide gaps
-        # around a text that may not be broken. A gap of five or more blanks
-        # is allowed only in the header and footer lines and between a
-        # tagged paragraph's tag and its text: there the text starts in the
-        # column where the paragraph's other lines start, which differs
-        # between formatters, so it is any column where some line of the
-        # page starts deeper than the line with the gap.
-        gaps=$(awk '{ line[NR] = $0; if (match($0, /[^ ]/)) starts[RSTART] = 1 }
-            END {
-                for (i = 2; i < NR; i++) {
-                    indent = match(line[i], /[^ ]/)
-                    if (!match(line[i], /[^ ]     +[^ ]/)) continue
-                    text = RSTART + RLENGTH - 1
-                    tail = substr(line[i], text)
-                    if (text > indent && text in starts && tail !~ /[^ ]     +[^ ]/) continue
-                    print line[i]
-                }
-            }' "$work/rendered")
+        gaps=$(wide_gaps "$work/rendered")
         [ -z "$gaps" ] || fail "share/$page by $layout columns: wide gaps in running text:"$'\n'"$gaps"
         # groff's hyphenation patterns are English: the German page has none.
         if [[ $page == man/de/* ]] && grep -q $'[[:alpha:]]\xe2\x80\x90$' "$work/rendered"; then
