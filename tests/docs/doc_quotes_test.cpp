@@ -89,6 +89,18 @@ private:
     Paragraph current_;
 };
 
+// The text as a regular expression that matches it literally.
+std::string regexEscaped(std::string_view text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        if (std::string_view(R"(\^$.|?*+()[]{})").find(c) != std::string_view::npos)
+            escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
 std::string trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -352,6 +364,15 @@ public:
         return found;
     }
 
+    // What stands between an expression and its result in the result line.
+    std::string resultSeparator()
+    {
+        const std::string line = resultLine("1 + 2");
+        if (!line.starts_with("1 + 2") || !line.ends_with("3") || line.size() < 7)
+            return " = ";
+        return line.substr(5, line.size() - 6);
+    }
+
     // The message for an operator outside the table: what stands before
     // the result line of an expression with one.
     std::string notUnderstoodText()
@@ -470,10 +491,13 @@ private:
         }
     }
 
-    // "12 * 3 = 36": the result line of that expression.
+    // "12 * 3 = 36": the result line of that expression, in the shape the
+    // program writes it.
     void checkResultLines(const Paragraph& paragraph)
     {
-        static const std::regex resultLine(R"((?:^|[^\w.])((-?\d+) (\S) (-?\d+) = (-?\d+))(?!\d))");
+        static const std::regex resultLine(R"((?:^|[^\w.])((-?\d+) (\S) (-?\d+))" +
+                                           regexEscaped(program_.resultSeparator()) +
+                                           R"((-?\d+))(?!\d))");
         forEach(paragraph, resultLine, [&](const std::smatch& match, std::size_t offset) {
             const std::string typed = match[2].str() + " " + match[3].str() + " " + match[4].str();
             const std::string written = program_.resultLine(typed);
