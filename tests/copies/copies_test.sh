@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The copies outside the tests and the docs' quotes (doc_quotes_test):
 # bench/minimal.c, whose output must be the program's own for the
-# benchmark's input, and the packages that README.md's and CONTRIBUTING.md's
-# install lines name, against cmake/DebianPackages.cmake.
+# benchmark's input, and the packages that the install lines of README.md,
+# CONTRIBUTING.md and MACHINERY.md name, against cmake/DebianPackages.cmake.
 #
 # Usage: copies_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -31,7 +31,7 @@ fi
 listing=$source_dir/cmake/DebianPackages.cmake
 mapfile -t listed < <(cmake -P "$listing")
 mapfile -t needed < <(cmake -P "$listing" build tests)
-for file in README.md CONTRIBUTING.md; do
+for file in README.md CONTRIBUTING.md MACHINERY.md; do
     named=$(sed -n 's/^apt-get install \([^$]*\)$/\1/p' "$source_dir/$file" | tr ' ' '\n')
     for package in $named; do
         printf '%s\n' "${listed[@]}" | grep -qxF -- "$package" ||
@@ -44,5 +44,5 @@ for file in README.md CONTRIBUTING.md; do
         done
     fi
 done
-[ "$status" -eq 0 ] && echo "bench/minimal.c writes the program's bytes; README.md and CONTRIBUTING.md name listed packages"
+[ "$status" -eq 0 ] && echo "bench/minimal.c writes the program's bytes; the docs name listed packages"
 exit "$status"
