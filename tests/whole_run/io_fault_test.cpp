@@ -151,7 +151,8 @@ protected:
     // waits on that file alone. The C library makes poll() with ppoll where
     // the kernel has no poll call (AArch64), as an emulator does for its
     // guest's poll().
-    static TracedRun runOnFile(const std::string& input, const std::vector<std::string>& injections)
+    static TracedRun runOnFile(const std::string& input, const std::vector<std::string>& injections,
+                               std::chrono::milliseconds deadline = exitTimeout)
     {
         const TemporaryFile file(input);
         const TemporaryFile log;
@@ -163,8 +164,8 @@ protected:
             arguments.push_back(injection);
         }
         ChildProcess program(command(arguments), options({.stdinPath = file.path()}));
-        program.readToEnd(exitTimeout);
-        const std::optional<int> status = program.waitForExit(exitTimeout);
+        program.readToEnd(deadline);
+        const std::optional<int> status = program.waitForExit(deadline);
         return {status, program.output(), program.error(), straceLinesStartingWith("", log.path())};
     }
 };
@@ -309,6 +310,64 @@ const InjectedFaultCase injectedFaultCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(ReadAndWait, InjectedFaultUnderStrace,
                          testing::ValuesIn(injectedFaultCases), caseName<InjectedFaultCase>);
+
+// An interrupted read, or one that found no byte yet, is made again, and
+// the real end of the input that a later read finds is still the end: the
+// run ends there, reading nothing after it, at whatever point of the
+// input it comes, the pause's discarding of the rest of the line included.
+// strace fails the read given by WHEN (the first takes the whole file).
+struct FaultThenEndCase {
+    std::string name;
+    std::string input; // the whole file
+    std::string injection;
+    std::string evaluation;
+};
+
+void PrintTo(const FaultThenEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FaultThenEndUnderStrace : public UnderStrace,
+                                public testing::WithParamInterface<FaultThenEndCase> {};
+
+TEST_P(FaultThenEndUnderStrace, EndsTheRunAtTheEnd)
+{
+    const FaultThenEndCase& c = GetParam();
+    // A program that takes the end for another "no byte yet" reads on for
+    // ever: the run is given a few seconds.
+    constexpr auto deadline = std::chrono::seconds(5);
+    const TracedRun run = runOnFile(c.input, {c.injection}, deadline);
+    ASSERT_EQ(run.status, 0) << "a run that does not end within " << deadline.count()
+                             << " s has no status";
+    EXPECT_EQ(run.output, expectedOutput(c.evaluation));
+    EXPECT_EQ(run.error, "");
+
+    const std::vector<std::string> reads = callsStartingWith("read(0, ", run);
+    ASSERT_EQ(reads.size(), 3U) << "the reads of the input: its bytes, the failed one, its end";
+    EXPECT_EQ(std::count_if(reads.begin(), reads.end(),
+                            [](const std::string& read) { return read.ends_with("(INJECTED)"); }),
+              1);
+    EXPECT_TRUE(reads.back().ends_with(" = 0")) << reads.back();
+}
+
+const std::string interrupted = "inject=read:error=EINTR:when=2";
+const std::string noByteYet = "inject=read:error=EAGAIN:when=2";
+const FaultThenEndCase faultThenEndCases[] = {
+    {"InANumberInterrupted", "12", interrupted, notUnderstood('?', 12, 0) + "12 ? 0 = 0\n"},
+    {"InANumberNoByteYet", "12", noByteYet, notUnderstood('?', 12, 0) + "12 ? 0 = 0\n"},
+    {"BeforeTheOperatorInterrupted", "12 ", interrupted,
+     notUnderstood('?', 12, 0) + "12 ? 0 = 0\n"},
+    {"BeforeTheSecondNoByteYet", "12 *", noByteYet,
+     traces(productTrace, '*', 12, 0) + "12 * 0 = 0\n"},
+    {"InThePauseInterrupted", "1 + 2 ", interrupted, traces(sumTrace, '+', 1, 2) + "1 + 2 = 3\n"},
+    {"InThePauseNoByteYet", "1 + 2 ", noByteYet, traces(sumTrace, '+', 1, 2) + "1 + 2 = 3\n"},
+    {"FirstReadInterrupted", "12 * 3", "inject=read:error=EINTR:when=1",
+     traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ReadAgain, FaultThenEndUnderStrace, testing::ValuesIn(faultThenEndCases),
+                         caseName<FaultThenEndCase>);
 
 // Waiting for a byte on input that another process left non-blocking
 // sleeps in poll(): during a second without input the program makes a
