@@ -88,12 +88,16 @@ TEST(WriteError, ClosedOutputGivesStatusOneAndOneLine)
 constexpr std::string_view notUnderWine =
     "strace acts on a Linux process's system calls; a Windows program's are wine's";
 
-bool straceUsable()
+// Why strace cannot be used here, or nothing where it can. strace -V
+// answers even where tracing is refused (a build chroot or container may
+// forbid ptrace), so it is made to trace a command that does nothing.
+std::optional<std::string> straceMissing()
 {
-    if (std::system("strace -V >/dev/null 2>&1") == 0)
-        return true;
-    failWhereRequired("strace is not installed");
-    return false;
+    if (std::system("strace -V >/dev/null 2>&1") != 0)
+        return "strace is not installed";
+    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0)
+        return "strace cannot trace here (ptrace refused)";
+    return std::nullopt;
 }
 
 // The lines of a strace log that start with prefix.
@@ -125,8 +129,11 @@ protected:
     {
         if (windowsProgram())
             GTEST_SKIP() << notUnderWine;
-        if (!straceUsable())
-            GTEST_SKIP() << "strace is not installed";
+        static const std::optional<std::string> missing = straceMissing();
+        if (missing) {
+            failWhereRequired(*missing);
+            GTEST_SKIP() << *missing;
+        }
     }
 
     // The program under strace with these arguments.
