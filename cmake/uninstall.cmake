@@ -15,12 +15,19 @@ if(EXISTS "${MADE_FOLDERS}")
     file(STRINGS "${MADE_FOLDERS}" made)
 endif()
 
+# file(REMOVE) says nothing when it cannot remove a file (without the
+# rights of the install, say): what is still there afterwards is named, and
+# fails the uninstall.
 set(folders "")
+set(left "")
 foreach(file IN LISTS installed)
     set(path "$ENV{DESTDIR}${file}")
     if(EXISTS "${path}" OR IS_SYMLINK "${path}")
         message(STATUS "Removing ${path}")
         file(REMOVE "${path}")
+        if(EXISTS "${path}" OR IS_SYMLINK "${path}")
+            list(APPEND left "${path}")
+        endif()
         get_filename_component(folder "${path}" DIRECTORY)
         list(APPEND folders "${folder}")
     else()
@@ -28,6 +35,11 @@ foreach(file IN LISTS installed)
     endif()
 endforeach()
 list(REMOVE_DUPLICATES folders)
+if(left)
+    list(JOIN left "\n  " left)
+    message(FATAL_ERROR "Could not remove, run the uninstall with the rights of the "
+        "install (root for /usr/local):\n  ${left}")
+endif()
 
 foreach(folder IN LISTS folders)
     while(folder IN_LIST made AND IS_DIRECTORY "${folder}")

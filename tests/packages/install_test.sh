@@ -65,4 +65,26 @@ cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" ||
 uninstall
 (cd "$prefix" && find . | LC_ALL=C sort) >"$work/after"
 diff -u "$work/before" "$work/after" || fail "the uninstall did not leave the prefix as it was"
+# Without the rights of the install, the uninstall removes nothing and
+# fails, naming each file it left; with them, it removes all. Run by root
+# only: the install is root's, the failed uninstall nobody's.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+    prefix=$work/prefix-of-root
+    cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" ||
+        { cat "$work/install.log"; fail "cmake --install failed"; }
+    chmod -R a+rX "$work"
+    as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    if "${as_nobody[@]}" cmake -DMANIFEST="$build_dir/install_manifest.txt" \
+        -DMADE_FOLDERS="$build_dir/install_folders.txt" \
+        -P "$(dirname "$0")/../../cmake/uninstall.cmake" >"$work/uninstall.log" 2>&1; then
+        cat "$work/uninstall.log"; fail "the uninstall without the rights of the install succeeded"
+    fi
+    for file in bin/calculator share/doc/calculator/README.md; do
+        [ -f "$prefix/$file" ] || fail "the uninstall without rights removed $file"
+        grep -qF "$prefix/$file" "$work/uninstall.log" ||
+            { cat "$work/uninstall.log"; fail "the failed uninstall does not name $file"; }
+    done
+    uninstall
+    [ ! -e "$prefix" ] || fail "left after uninstall as root:"$'\n'"$(find "$prefix")"
+fi
 echo "install ok"
