@@ -3,8 +3,11 @@
 # carries
 #   -ffile-prefix-map   the source and build folders' paths mapped to "."
 #                       and "build" in everything compiled (debug
-#                       information, __FILE__), unless the packager's
-#                       CXXFLAGS map paths themselves;
+#                       information, __FILE__), where no CXXFLAGS are
+#                       given: the project's own packages. A packager's
+#                       flags decide for themselves (Debian's map the
+#                       paths; Fedora's keep them, as its debuginfo step
+#                       must find each source where it was compiled);
 #   --no-insert-timestamp  on Windows, where the linker otherwise writes
 #                       the time of the link into the executable's header.
 # The packages' time stamps come from SOURCE_DATE_EPOCH, which defaults to
@@ -14,7 +17,8 @@ include(CheckLinkerFlag)
 
 add_library(calculator_reproducible INTERFACE)
 
-if(NOT " ${CMAKE_CXX_FLAGS} " MATCHES " -f(file|debug|macro)-prefix-map=")
+string(STRIP "${CMAKE_CXX_FLAGS}" packager_flags)
+if(packager_flags STREQUAL "")
     check_cxx_compiler_flag(-ffile-prefix-map=a=b CALCULATOR_COMPILER_HAS_FILE_PREFIX_MAP)
     if(CALCULATOR_COMPILER_HAS_FILE_PREFIX_MAP)
         # The build folder last: it may lie inside the source folder, and the
