@@ -72,8 +72,8 @@ set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPerGenerator.cmake)
 # The Debian packages that make the .deb and the .rpm, for its messages.
-calculator_debian_packages(package_deb CPACK_CALCULATOR_PACKAGES_DEB)
-calculator_debian_packages(package_rpm CPACK_CALCULATOR_PACKAGES_RPM)
+calculator_debian_packages(deb CPACK_CALCULATOR_PACKAGES_DEB)
+calculator_debian_packages(rpm CPACK_CALCULATOR_PACKAGES_RPM)
 # The time stamp of every entry in every package, where SOURCE_DATE_EPOCH
 # is not set when cpack runs: the release time (CHANGELOG).
 set(CPACK_CALCULATOR_RELEASE_TIME "${CALCULATOR_RELEASE_TIME}")
