@@ -151,7 +151,8 @@ endif()
 
 include(CPack)
 
-# The source release, calculator-<version>.tar.gz of the committed files:
+# The source release, calculator-<name>.tar.gz of the committed files (its
+# name says which commit, packaging/source-release):
 # `cmake --workflow --preset source`. CPack's own source package would pack
 # whatever lies in the tree, build folders included, and is refused
 # (CPackPerGenerator.cmake).
