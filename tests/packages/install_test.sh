@@ -72,11 +72,15 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
     prefix=$work/prefix-of-root
     cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" ||
         { cat "$work/install.log"; fail "cmake --install failed"; }
+    # The build and source folders may be closed to nobody (a package
+    # build's): the uninstall and its records are given to it in $work.
+    cp "$build_dir/install_manifest.txt" "$build_dir/install_folders.txt" \
+        "$(dirname "$0")/../../cmake/uninstall.cmake" "$work/"
     chmod -R a+rX "$work"
     as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    if "${as_nobody[@]}" cmake -DMANIFEST="$build_dir/install_manifest.txt" \
-        -DMADE_FOLDERS="$build_dir/install_folders.txt" \
-        -P "$(dirname "$0")/../../cmake/uninstall.cmake" >"$work/uninstall.log" 2>&1; then
+    if (cd "$work" && "${as_nobody[@]}" cmake -DMANIFEST="$work/install_manifest.txt" \
+        -DMADE_FOLDERS="$work/install_folders.txt" -P "$work/uninstall.cmake") \
+        >"$work/uninstall.log" 2>&1; then
         cat "$work/uninstall.log"; fail "the uninstall without the rights of the install succeeded"
     fi
     for file in bin/calculator share/doc/calculator/README.md; do
