@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The copies outside the tests and the docs' quotes (doc_quotes_test):
 # bench/minimal.c, whose output must be the program's own for the
-# benchmark's input, and the packages that the install lines of README.md,
-# CONTRIBUTING.md and MACHINERY.md name, against cmake/DebianPackages.cmake.
+# benchmark's input, the packages that the install lines of README.md,
+# CONTRIBUTING.md and MACHINERY.md name, against cmake/DebianPackages.cmake,
+# and the version in the names of README's packages.
 #
 # Usage: copies_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -43,6 +44,12 @@ for file in README.md CONTRIBUTING.md MACHINERY.md; do
                 { echo "README.md is stale: its install lines lack $package (groups build and tests)"; status=1; }
         done
     fi
+done
+# The packages' names in README.md carry the project's version.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+for named in $(grep -oE 'calculator[-_][0-9]+\.[0-9]+\.[0-9]+' "$source_dir/README.md" | sort -u); do
+    [ "${named#calculator?}" = "$version" ] ||
+        { echo "README.md is stale: it names $named, and the version is $version"; status=1; }
 done
 [ "$status" -eq 0 ] && echo "bench/minimal.c writes the program's bytes; the docs name listed packages"
 exit "$status"
