@@ -9,7 +9,11 @@ install() {
     done
     if ((${#missing[@]})); then
         [ -n "${updated:-}" ] || { apt-get update; updated=yes; }
-        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+        # No question on a configuration file that is there already (as
+        # apt.conf.d/50appstream may be): it is kept, as dpkg's default
+        # answer would.
+        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+            -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold "${missing[@]}"
     fi
 }
 
