@@ -744,7 +744,9 @@ private:
                 all += line + "\n";
         for (const std::string& text : program_.texts()) {
             ++quotes_;
-            if (all.find(text) == std::string::npos)
+            if (text.empty())
+                lacks("a text the program writes: it is not where its runs had it");
+            else if (all.find(text) == std::string::npos)
                 lacks("the text \"" + text + "\" as the program writes it");
         }
     }
