@@ -100,7 +100,7 @@ function(calculator_test_variant name)
         EXTRA_ARGS ${calculator_test_arguments} ${runner} ${dir}/calculator)
     if(variant_DEB)
         add_test(NAME ${prefix}package.deb
-            COMMAND bash ${calculator_package_test} ${dir} deb ${variant_DEB}
+            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/packages/package_test.sh ${dir} deb ${variant_DEB}
                 ${runner})
         set_tests_properties(${prefix}package.deb PROPERTIES TIMEOUT 600)
     endif()
