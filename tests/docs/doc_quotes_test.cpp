@@ -350,12 +350,11 @@ public:
         std::string operand1;
         std::string operand2;
     };
-    std::vector<Trace> traces(const std::string& typed, bool typedAsIs = false)
+    static std::vector<Trace> traces(const Run& result)
     {
         static const std::regex traceLine(
             R"(^In Zeile (-?\d+): '(.)' operand 1 = (-?\d+) and operand 2 = (-?\d+)$)");
         std::vector<Trace> found;
-        const Run& result = typedAsIs ? run(typed) : expression(typed);
         for (const std::string& line : result.lines) {
             std::smatch match;
             if (std::regex_search(line, match, traceLine))
@@ -417,7 +416,7 @@ public:
                 const char c = static_cast<char>(byte);
                 if (std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos)
                     continue;
-                const std::vector<Trace> found = traces(std::string("1 ") + c + " 1");
+                const std::vector<Trace> found = traces(expression(std::string("1 ") + c + " 1"));
                 if (found.size() == 2)
                     operators_[inUtf8(std::string(1, c))] = found[1].number;
             }
@@ -527,7 +526,7 @@ private:
     void checkItems(const Paragraph& paragraph, std::size_t offset, const std::smatch& match,
                     const std::string& input)
     {
-        const auto found = program_.traces(input, true);
+        const auto found = Program::traces(program_.run(input));
         const std::string read = found.empty()
             ? "no trace line"
             : found[0].operand1 + ", the operator " + found[0].op + " and " + found[0].operand2;
@@ -568,7 +567,7 @@ private:
         bool found = false;
         forEach(paragraph, entry, [&](const std::smatch& match, std::size_t offset) {
             found = true;
-            const auto traces = program_.traces("1 + 1");
+            const auto traces = Program::traces(program_.expression("1 + 1"));
             const std::string written = traces.empty() ? "none" : std::to_string(traces[0].number);
             if (written != match[1].str())
                 stale(paragraph, offset,
@@ -591,7 +590,7 @@ private:
             ++failures_;
         };
         for (const auto& [op, name] : named) {
-            const auto traces = program_.traces("1 " + op + " 1");
+            const auto traces = Program::traces(program_.expression("1 " + op + " 1"));
             if (traces.size() != 2)
                 stale(name.line,
                       "names the operator " + op + ", which the program does not evaluate");
