@@ -16,8 +16,11 @@ status=0
 # The benchmark's limit writes the bytes the program writes for its input.
 if command -v cc >/dev/null; then
     cc -o "$work/minimal" "$source_dir/bench/minimal.c"
-    printf '12 * 3\n\n' | "$work/minimal" >"$work/minimal.out"
-    printf '12 * 3\n\n' | "$program" >"$work/program.out"
+    # From a file, not a pipe: bash's printf writes a pipe line by line,
+    # minimal reads once and ends, and the Enter's write may die of SIGPIPE.
+    printf '12 * 3\n\n' >"$work/input"
+    "$work/minimal" <"$work/input" >"$work/minimal.out"
+    "$program" <"$work/input" >"$work/program.out"
     if ! cmp -s "$work/program.out" "$work/minimal.out"; then
         echo "bench/minimal.c is stale: it writes other bytes than the program for \"12 * 3\":"
         diff <(cat -v "$work/program.out") <(cat -v "$work/minimal.out") || true
@@ -30,12 +33,14 @@ fi
 # README's build and test lines name the groups build and tests, and each
 # package they name is one of the list.
 listing=$source_dir/cmake/DebianPackages.cmake
-mapfile -t listed < <(cmake -P "$listing")
+listed=$(cmake -P "$listing")
 mapfile -t needed < <(cmake -P "$listing" build tests)
 for file in README.md CONTRIBUTING.md MACHINERY.md; do
     named=$(sed -n 's/^apt-get install \([^$]*\)$/\1/p' "$source_dir/$file" | tr ' ' '\n')
     for package in $named; do
-        printf '%s\n' "${listed[@]}" | grep -qxF -- "$package" ||
+        # A here-string, not a pipe: grep -q stops at the first match, and
+        # a writer still writing would die of SIGPIPE.
+        grep -qxF -- "$package" <<<"$listed" ||
             { echo "$file is stale: it names $package, which cmake/DebianPackages.cmake does not list"; status=1; }
     done
     if [ "$file" = README.md ]; then
