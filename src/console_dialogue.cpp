@@ -14,11 +14,14 @@ namespace {
 
 constexpr std::size_t streamBufferSize = 8192;
 
-// One write for the whole line: standard error is unbuffered, and lines of
-// processes sharing it must not be torn apart.
+constexpr int errorFd = 2;
+
+// One write for the whole line, so that lines of processes sharing standard
+// error are not torn apart. A message that cannot be written has nowhere
+// else to go; the exit status still tells.
 void reportError(std::string_view line)
 {
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    writeAll(errorFd, line);
 }
 
 } // namespace
@@ -26,9 +29,7 @@ void reportError(std::string_view line)
 void setUpConsoleStreams()
 {
     static std::array<char, streamBufferSize> inputBuffer;
-    static std::array<char, streamBufferSize> outputBuffer;
     std::setvbuf(stdin, inputBuffer.data(), _IOFBF, inputBuffer.size());
-    std::setvbuf(stdout, outputBuffer.data(), _IOFBF, outputBuffer.size());
 }
 
 void runConsoleDialogue()
@@ -71,12 +72,8 @@ int endConsoleRun()
     // A read error ends the input as its end does, but is not its end.
     const bool readFailed = std::ferror(stdin) != 0;
 
-    // The error indicator keeps any earlier write error. Closing standard
-    // output flushes what it holds and closes the file, which reports
-    // errors that only surface then, such as on a network file system.
-    bool written = std::ferror(stdout) == 0;
-    if (std::fclose(stdout) != 0)
-        written = false;
+    // Closing comes first: it may be the one to fail.
+    const bool written = closeOutput();
 
     if (readFailed)
         reportError("calculator: Eingabe konnte nicht gelesen werden\n");

@@ -1,9 +1,8 @@
 #pragma once
 
-// Gives standard input and output buffers of the program's own, before
-// either is used: the C library then allocates none, and standard output is
-// fully buffered on a terminal too, so that output leaves the process only
-// where the run flushes it.
+// Gives standard input a buffer of the program's own before it is used: the
+// C library then allocates none. Standard output is the program's own
+// (console_output.h).
 void setUpConsoleStreams();
 
 // The whole console run on stdin and stdout: writes the prompt, reads one
@@ -12,7 +11,7 @@ void setUpConsoleStreams();
 void runConsoleDialogue();
 
 // Ends the run on the process's standard streams: flushes and closes
-// standard output, where some errors only show, and reports on standard
+// standard output, where some errors only show, and then reports on standard
 // error a read error of standard input and a write error of standard
 // output. Returns the exit status: 0, or 1 after a read or a write error.
 int endConsoleRun();

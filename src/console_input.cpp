@@ -1,7 +1,7 @@
 #include "console_input.h"
 
 #ifndef _WIN32
-#include "input_wait.h"
+#include "descriptor_wait.h"
 #endif
 
 #include <cerrno>

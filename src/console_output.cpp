@@ -1,20 +1,116 @@
 #include "console_output.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include "descriptor_wait.h"
+
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <string_view>
 
+namespace {
+
+#ifdef _WIN32
+
+// Windows has no non-blocking console or pipe. Its C runtime turns each
+// line end into CR LF on the way, as standard output is in text mode.
+constexpr int outputFd = 1;
+
+long writeSome(int fd, std::string_view bytes)
+{
+    return _write(fd, bytes.data(), static_cast<unsigned>(bytes.size()));
+}
+
+bool waitToWriteAgain(int /*fd*/, int /*error*/)
+{
+    return false;
+}
+
+int closeFd(int fd)
+{
+    return _close(fd);
+}
+
+#else
+
+constexpr int outputFd = STDOUT_FILENO;
+
+long writeSome(int fd, std::string_view bytes)
+{
+    return write(fd, bytes.data(), bytes.size());
+}
+
+int closeFd(int fd)
+{
+    return close(fd);
+}
+
+#endif
+
+// Larger than anything a run writes between two flush points, so that
+// each flush point is one write.
+constexpr std::size_t bufferSize = 4096;
+
+struct PendingOutput {
+    std::array<char, bufferSize> bytes{};
+    std::size_t size = 0;
+    bool failed = false;
+};
+
+PendingOutput& pending()
+{
+    static PendingOutput held;
+    return held;
+}
+
+} // namespace
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const long written = writeSome(fd, bytes);
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (!waitToWriteAgain(fd, errno))
+            return false;
+    }
+    return true;
+}
+
+void flushOutput()
+{
+    PendingOutput& out = pending();
+    const std::string_view held(out.bytes.data(), out.size);
+    out.size = 0;
+    if (!out.failed && !writeAll(outputFd, held))
+        out.failed = true;
+}
+
 void writeText(std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    PendingOutput& out = pending();
+    while (!text.empty()) {
+        if (out.size == out.bytes.size())
+            flushOutput();
+        const std::size_t taken = std::min(text.size(), out.bytes.size() - out.size);
+        std::copy_n(text.begin(), taken, out.bytes.begin() + static_cast<std::ptrdiff_t>(out.size));
+        out.size += taken;
+        text.remove_prefix(taken);
+    }
 }
 
 void writeByte(char byte)
 {
-    std::fwrite(&byte, 1, 1, stdout);
+    writeText(std::string_view(&byte, 1));
 }
 
 void writeNumber(std::int32_t value)
@@ -23,10 +119,13 @@ void writeNumber(std::int32_t value)
     std::array<char, std::numeric_limits<std::int32_t>::digits10 + 2> digits{};
     const std::to_chars_result formatted =
         std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    std::fwrite(digits.data(), 1, static_cast<std::size_t>(formatted.ptr - digits.data()), stdout);
+    writeText(
+        std::string_view(digits.data(), static_cast<std::size_t>(formatted.ptr - digits.data())));
 }
 
-void flushOutput()
+bool closeOutput()
 {
-    std::fflush(stdout);
+    flushOutput();
+    const bool closed = closeFd(outputFd) == 0;
+    return closed && !pending().failed;
 }

@@ -3,12 +3,18 @@
 // The program's standard streams replaced in-process, for tests and fuzz
 // targets that call its functions directly: standard output captured with
 // the points where it was flushed, standard input fed from bytes in memory.
-// Both use glibc's fopencookie() and its documented assignable stdin and
-// stdout.
+// Standard output is the descriptor the program writes itself; standard
+// input is C stdio's stdin, replaced through glibc's fopencookie() and its
+// documented assignable stdin.
 
+#include "console_output.h"
+
+#include <sys/socket.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -19,55 +25,83 @@
 #include <string_view>
 #include <vector>
 
-// Sends stdout to a recorder for as long as it lives. The recorder's buffer
-// is larger than any run's output, so the C library hands it bytes only
-// when stdout is flushed: each hand-over is one flush point.
+// Sends descriptor 1 to a recorder for as long as it lives. The recorder is
+// a socket that keeps each write() as one record, so each record is one
+// flush point of the program.
 class CapturedOutput {
 public:
-    CapturedOutput() : saved_(stdout)
+    CapturedOutput()
     {
-        const cookie_io_functions_t recorder{nullptr, &CapturedOutput::record, nullptr, nullptr};
-        stream_ = fopencookie(this, "w", recorder);
-        if (stream_ == nullptr || std::setvbuf(stream_, nullptr, _IOFBF, bufferSize) != 0)
+        std::array<int, 2> ends{};
+        if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0)
             throw std::runtime_error("cannot capture standard output");
-        stdout = stream_;
+        reader_ = ends[0];
+        // Room for every record of a run, none of them read until the end.
+        const int room = recordRoom;
+        setsockopt(ends[1], SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
+        std::fflush(stdout); // what the test itself wrote goes where it belongs
+        saved_ = dup(STDOUT_FILENO);
+        if (saved_ < 0 || dup2(ends[1], STDOUT_FILENO) < 0)
+            throw std::runtime_error("cannot capture standard output");
+        close(ends[1]);
     }
     ~CapturedOutput() { finish(); }
     CapturedOutput(const CapturedOutput&) = delete;
     CapturedOutput& operator=(const CapturedOutput&) = delete;
 
-    // Ends the capture: stdout is restored, and what was written but never
-    // flushed is added to text(), not to flushes().
+    // Ends the capture: what the program still holds, written but never
+    // flushed, is added to text(), not to flushes(); descriptor 1 is
+    // restored.
     void finish()
     {
-        if (stream_ == nullptr)
+        if (reader_ < 0)
             return;
-        stdout = saved_;
-        closing_ = true;
-        std::fclose(stream_);
-        stream_ = nullptr;
+        collect(true);
+        flushOutput();
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+        collect(false);
+        close(reader_);
+        reader_ = -1;
     }
 
     // Everything written; call finish() first to include unflushed bytes.
-    const std::string& text() const { return text_; }
-    // What had been written at each flush that handed over new bytes.
-    const std::vector<std::string>& flushes() const { return flushes_; }
-
-private:
-    static constexpr std::size_t bufferSize = std::size_t{64} << 10;
-
-    static ssize_t record(void* cookie, const char* bytes, std::size_t size)
+    const std::string& text()
     {
-        auto& self = *static_cast<CapturedOutput*>(cookie);
-        self.text_.append(bytes, size);
-        if (!self.closing_)
-            self.flushes_.push_back(self.text_);
-        return static_cast<ssize_t>(size);
+        collect(true);
+        return text_;
+    }
+    // What had been written at each flush that handed over new bytes.
+    const std::vector<std::string>& flushes()
+    {
+        collect(true);
+        return flushes_;
     }
 
-    std::FILE* saved_;
-    std::FILE* stream_ = nullptr;
-    bool closing_ = false;
+private:
+    static constexpr int recordRoom = 1 << 20;
+
+    // Takes the records written so far, each as a flush point or not.
+    void collect(bool asFlushPoints)
+    {
+        if (reader_ < 0)
+            return;
+        // Larger than the program's output buffer, so no record is cut.
+        std::array<char, std::size_t{64} << 10> record{};
+        for (;;) {
+            const ssize_t got = recv(reader_, record.data(), record.size(), MSG_DONTWAIT);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return;
+            text_.append(record.data(), static_cast<std::size_t>(got));
+            if (asFlushPoints)
+                flushes_.push_back(text_);
+        }
+    }
+
+    int reader_ = -1;
+    int saved_ = -1;
     std::string text_;
     std::vector<std::string> flushes_;
 };

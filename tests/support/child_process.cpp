@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -72,6 +74,55 @@ void setChildEnvironment(const std::vector<std::string>& environment)
         putenv(const_cast<char*>(entry.c_str()));
 }
 
+// Makes the pipe's write end non-blocking and writes filler to it until it
+// takes no more; returns how many bytes that was.
+std::size_t fillPipe(int writeEnd)
+{
+    if (fcntl(writeEnd, F_SETFL, O_NONBLOCK) != 0)
+        throwSystemError("fcntl");
+    const std::string filler(4096, fillerByte);
+    std::size_t filled = 0;
+    for (;;) {
+        const ssize_t written = ::write(writeEnd, filler.data(), filler.size());
+        if (written > 0) {
+            filled += static_cast<std::size_t>(written);
+        } else if (errno == EAGAIN) {
+            // The last bytes: a pipe takes a write of up to PIPE_BUF bytes
+            // whole or not at all.
+            if (::write(writeEnd, filler.data(), 1) != 1)
+                return filled;
+            ++filled;
+        } else if (errno != EINTR) {
+            throwSystemError("write");
+        }
+    }
+}
+
+// Types Ctrl-S on the terminal and waits until its line discipline, which
+// takes typed bytes in a worker of its own, has stopped the output: in
+// packet mode, the terminal's side of the test reads that as a control
+// packet.
+void stopOutput(int terminal)
+{
+    int packetMode = 1;
+    if (ioctl(terminal, TIOCPKT, &packetMode) != 0 || ::write(terminal, "\x13", 1) != 1)
+        throwSystemError("stop the terminal's output");
+    for (;;) {
+        pollfd ready{terminal, POLLIN, 0};
+        if (poll(&ready, 1, 30000) != 1)
+            throwSystemError("wait for the terminal's output to stop");
+        char packet[64];
+        const ssize_t got = read(terminal, packet, sizeof packet);
+        if (got > 0 && packet[0] != TIOCPKT_DATA && (packet[0] & TIOCPKT_STOP) != 0)
+            break;
+        if (got < 0 && errno != EINTR)
+            throwSystemError("read");
+    }
+    packetMode = 0;
+    if (ioctl(terminal, TIOCPKT, &packetMode) != 0)
+        throwSystemError("ioctl");
+}
+
 } // namespace
 
 bool pseudoTerminalUsable()
@@ -96,7 +147,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     if (options.terminal) {
-        startOnTerminal(argv.data(), options.environment);
+        startOnTerminal(argv.data(), options);
         return;
     }
 
@@ -120,6 +171,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
     }
     if (options.nonBlockingInput && fcntl(in.readEnd, F_SETFL, O_NONBLOCK) != 0)
         throwSystemError("fcntl");
+    if (options.fullOutput)
+        outputFiller_ = fillPipe(out.writeEnd);
+    if (options.fullError)
+        errorFiller_ = fillPipe(err.writeEnd);
 
     pid_ = fork();
     if (pid_ < 0)
@@ -150,23 +205,26 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const ChildO
     close(err.writeEnd);
 }
 
-void ChildProcess::startOnTerminal(char** argv, const std::vector<std::string>& environment)
+void ChildProcess::startOnTerminal(char** argv, const ChildOptions& options)
 {
     const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
         throwSystemError("posix_openpt");
     const std::string userSide = ptsname(terminal);
+    if (options.stoppedTerminal)
+        stopOutput(terminal);
 
     pid_ = fork();
     if (pid_ < 0)
         throwSystemError("fork");
     if (pid_ == 0) {
         signal(SIGPIPE, SIG_DFL);
-        setChildEnvironment(environment);
+        setChildEnvironment(options.environment);
         // A new session's first terminal becomes its controlling terminal.
         if (setsid() < 0)
             _exit(126);
-        const int console = open(userSide.c_str(), O_RDWR);
+        const int console =
+            open(userSide.c_str(), O_RDWR | (options.nonBlockingTerminal ? O_NONBLOCK : 0));
         if (console < 0 || dup2(console, STDIN_FILENO) < 0 || dup2(console, STDOUT_FILENO) < 0 ||
             dup2(console, STDERR_FILENO) < 0)
             _exit(126);
@@ -280,6 +338,10 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout)
         if (done == pid_) {
             status_ = statusOf(waitStatus);
             peakResidentKiB_ = usage.ru_maxrss;
+            using std::chrono::microseconds;
+            using std::chrono::seconds;
+            for (const timeval& spent : {usage.ru_utime, usage.ru_stime})
+                processorTime_ += seconds(spent.tv_sec) + microseconds(spent.tv_usec);
         } else if (done < 0 && errno != EINTR)
             throwSystemError("wait4");
         else if (Clock::now() >= deadline)
@@ -288,4 +350,19 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds timeout)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return status_;
+}
+
+std::optional<int> ChildProcess::statusFlags(int fd) const
+{
+    std::ifstream info("/proc/" + std::to_string(pid_) + "/fdinfo/" + std::to_string(fd));
+    std::string field;
+    while (info >> field) {
+        if (field == "flags:") {
+            int flags = 0;
+            if (info >> std::oct >> flags)
+                return flags;
+            break;
+        }
+    }
+    return std::nullopt;
 }

@@ -28,6 +28,17 @@ struct ChildOptions {
     // The child's end of the input pipe is non-blocking: with nothing
     // written, its reads fail with EAGAIN.
     bool nonBlockingInput = false;
+    // The child's standard output or error pipe is non-blocking and already
+    // full when it starts: its writes there fail with EAGAIN until the test
+    // reads. The filler bytes come first in output() and error().
+    bool fullOutput = false;
+    bool fullError = false;
+    // On a terminal: the terminal's open file, the child's standard input,
+    // output and error, is non-blocking, as another program may leave it.
+    bool nonBlockingTerminal = false;
+    // On a terminal: its output is stopped when the child starts, as after
+    // Ctrl-S; typing Ctrl-Q starts it again.
+    bool stoppedTerminal = false;
     // The child starts with its standard input or output closed.
     bool closedInput = false;
     bool closedOutput = false;
@@ -72,11 +83,19 @@ public:
     // The exit status, 128 + the signal number for a child killed by a
     // signal, or nothing when the child is still running after the timeout.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
-    // The child's peak resident memory in KiB, once it has ended.
+    // The child's peak resident memory in KiB, and the processor time it
+    // used, once it has ended.
     long peakResidentKiB() const { return peakResidentKiB_; }
+    std::chrono::microseconds processorTime() const { return processorTime_; }
+    // How many filler bytes fullOutput and fullError put before the child's output.
+    std::size_t outputFiller() const { return outputFiller_; }
+    std::size_t errorFiller() const { return errorFiller_; }
+    // The file status flags (O_NONBLOCK, ...) of the child's descriptor fd,
+    // while it runs, from /proc; nothing where they cannot be read.
+    std::optional<int> statusFlags(int fd) const;
 
 private:
-    void startOnTerminal(char** argv, const std::vector<std::string>& environment);
+    void startOnTerminal(char** argv, const ChildOptions& options);
     bool readAvailable(std::chrono::milliseconds timeout);
 
     pid_t pid_ = -1;
@@ -87,4 +106,10 @@ private:
     std::string error_;
     std::optional<int> status_;
     long peakResidentKiB_ = 0;
+    std::chrono::microseconds processorTime_{0};
+    std::size_t outputFiller_ = 0;
+    std::size_t errorFiller_ = 0;
 };
+
+// The byte that fills a full output pipe.
+constexpr char fillerByte = '#';
