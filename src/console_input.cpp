@@ -144,15 +144,13 @@ void pauseForEnter(ConsoleInput& input)
 {
     if (input.stopped_)
         return;
+    // Nothing is read after the pause, so it leaves stopped_ as it is.
     for (int taken = 0; taken < pauseDiscardLimit; ++taken) {
         const int c = nextByte(input.stream_);
-        if (c == EOF) {
-            input.stopped_ = true;
+        if (c == EOF)
             return;
-        }
         if (c == '\n')
             break;
     }
-    if (nextByte(input.stream_) == EOF)
-        input.stopped_ = true;
+    nextByte(input.stream_);
 }
