@@ -82,6 +82,8 @@ const RunCase readingTable[] = {
     {"LetterAsOperator", "3 X 5\n", traces(productTrace, 'X', 3, 5) + "3 X 5 = 15\n", Pause::waits},
     {"ByteFCAsOperator", "3 \xFC 4\n", notUnderstood('\xFC', 3, 4) + "3 \xFC 4 = 0\n",
      Pause::waits},
+    {"ByteFFAsOperator", "3 \xFF 4\n", notUnderstood('\xFF', 3, 4) + "3 \xFF 4 = 0\n",
+     Pause::waits},
     {"QuestionMark", "3 ? 4\n", notUnderstood('?', 3, 4) + "3 ? 4 = 0\n", Pause::waits},
     {"LargeNumbersUngrouped", "1000000 * 1000\n",
      traces(productTrace, '*', 1000000, 1000) + "1000000 * 1000 = 1000000000\n", Pause::waits},
