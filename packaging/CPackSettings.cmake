@@ -20,7 +20,11 @@ else()
     set(calculator_docdir ${CMAKE_INSTALL_DOCDIR})
 endif()
 install(FILES README.md DESTINATION ${calculator_docdir} COMPONENT program)
-install(FILES LICENSE DESTINATION ${calculator_docdir} COMPONENT notices)
+option(CALCULATOR_INSTALL_LICENSE
+    "Install LICENSE into the documentation folder; off for a distribution whose package carries the licence its own way (%license, debian/copyright)" ON)
+if(CALCULATOR_INSTALL_LICENSE)
+    install(FILES LICENSE DESTINATION ${calculator_docdir} COMPONENT notices)
+endif()
 
 if(NOT WIN32)
     # The licence in Debian's machine-readable copyright format: the
