@@ -8,7 +8,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(calculator_package_groups
-    build clang tests locale memcheck strace deb rpm package_deb package_rpm package_tgz windows_zip
+    build clang tests locale memcheck strace release_name deb rpm package_deb package_rpm package_tgz windows_zip
     style fuzz distribution_build reproducibility bench debian_release)
 set(calculator_packages_build g++ cmake make)              # the program
 set(calculator_packages_clang clang)                       # the program made by clang
@@ -16,6 +16,7 @@ set(calculator_packages_tests libgtest-dev)                # every test
 set(calculator_packages_locale locales)                    # GermanLocale.*, then localedef
 set(calculator_packages_memcheck valgrind)                 # memcheck.*
 set(calculator_packages_strace strace)                     # UnderStrace.*
+set(calculator_packages_release_name git dpkg rpm)         # release.name
 set(calculator_packages_deb dpkg-dev file)                 # the .deb (cmake --workflow --preset deb)
 set(calculator_packages_rpm rpm)                           # the .rpm (cmake --workflow --preset rpm)
 set(calculator_packages_package_deb                        # package.deb, which makes the .deb too

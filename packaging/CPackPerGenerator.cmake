@@ -2,7 +2,7 @@
 # package (see CPackSettings.cmake), and the time its entries carry.
 if(CPACK_SOURCE_INSTALLED_DIRECTORIES)
     message(FATAL_ERROR "The source release is made from the committed files by "
-        "`cmake --workflow --preset source`, not by CPack's source package")
+        "packaging/source-release, not by CPack's source package")
 endif()
 # The release time in seconds since 1970, as GNU date reads CHANGELOG's
 # date, where the builder gives no SOURCE_DATE_EPOCH.

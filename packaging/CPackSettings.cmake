@@ -154,14 +154,3 @@ else()
 endif()
 
 include(CPack)
-
-# The source release, calculator-<name>.tar.gz of the committed files (its
-# name says which commit, packaging/source-release):
-# `cmake --workflow --preset source`. CPack's own source package would pack
-# whatever lies in the tree, build folders included, and is refused
-# (CPackPerGenerator.cmake).
-add_custom_target(source_release
-    COMMAND ${PROJECT_SOURCE_DIR}/packaging/source-release
-        ${PROJECT_VERSION} "${CALCULATOR_RELEASE_TIME}" ${CMAKE_BINARY_DIR}
-    COMMENT "Making the source release from the committed files"
-    VERBATIM)
