@@ -38,9 +38,14 @@ mkdir "$prefix"
 cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log"; fail "cmake --install failed"; }
 (cd "$prefix" && find . -type f | LC_ALL=C sort) >"$work/installed"
+# LICENSE unless the build leaves it to the distribution's package.
+licence=(./share/doc/calculator/LICENSE)
+if grep -qx 'CALCULATOR_INSTALL_LICENSE:BOOL=OFF' "$build_dir/CMakeCache.txt"; then
+    licence=()
+fi
 printf '%s\n' \
     ./bin/calculator \
-    ./share/doc/calculator/LICENSE \
+    "${licence[@]}" \
     ./share/doc/calculator/README.md \
     ./share/man/de/man1/calculator.1.gz \
     ./share/man/man1/calculator.1.gz >"$work/expected"
