@@ -6,8 +6,7 @@
 #   program   the executable and README.md        every package
 #   manual    the manual pages                    .deb, .rpm and .tar.gz
 #   notices   LICENSE                             .rpm, .tar.gz and .zip
-#   debian    copyright and changelog.gz          .deb, as Debian policy asks,
-#             and the lintian overrides
+#   debian    copyright and changelog.gz          .deb, as Debian policy asks
 # packaging/CPackPerGenerator.cmake picks the components for each generator.
 # `cmake --install` installs all but debian: LICENSE is the one licence file.
 
@@ -46,10 +45,6 @@ if(NOT WIN32)
         " ${permission}\n")
     install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian
         EXCLUDE_FROM_ALL)
-
-    # The lintian override, with a program that imports no fortified
-    # function (packaging/install-lintian-overrides.cmake.in).
-    calculator_install_script(install-lintian-overrides.cmake COMPONENT debian EXCLUDE_FROM_ALL)
 
     set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog)
     configure_file(${PROJECT_SOURCE_DIR}/CHANGELOG ${changelog} COPYONLY)

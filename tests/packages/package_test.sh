@@ -3,11 +3,9 @@
 # user gets it: unpacked, its program run on one expression as the built
 # one runs, its manual pages rendered without warnings (groff, mandoc) and
 # with the program's texts whole, its notices present.
-#   deb: the .deb, checked by lintian, with no tag at all allowed, not
-#        even a pedantic or an informational one, its program by
-#        hardening-check (not for a
-#        cross build); copyright and changelog.gz under
-#        /usr/share/doc/calculator.
+#   deb: the .deb, checked by lintian (no error or warning), its program
+#        by hardening-check (not for a cross build); copyright and
+#        changelog.gz under /usr/share/doc/calculator.
 #   rpm: the .rpm, checked by rpmlint (packaging/rpmlint.toml) with no
 #        error or warning but the two that only a distribution settles,
 #        its metadata read back, installed by rpm into an empty folder and
@@ -47,14 +45,11 @@ package=${packages[0]}
 mkdir "$work/root"
 case $kind in
 deb)
+    # Information and pedantic tags are shown, not failed: DISTRIBUTIONS.md
+    # names those the .deb gets and why.
     lintian --pedantic --display-info --fail-on error,warning "$package" >"$work/lintian.log" 2>&1 ||
         { cat "$work/lintian.log"; fail "lintian found errors or warnings"; }
     cat "$work/lintian.log"
-    ! grep -E '^[A-Z]: [^ ]+: hardening-' "$work/lintian.log" ||
-        fail "lintian finds the program not hardened"
-    ! grep -F unused-override "$work/lintian.log" ||
-        fail "packaging/lintian-overrides overrides a tag lintian no longer finds"
-    ! grep -E '^[A-Z]: ' "$work/lintian.log" || fail "lintian reports the tags above"
     expected_architecture=${architecture:-$(dpkg --print-architecture)}
     actual_architecture=$(dpkg-deb -f "$package" Architecture)
     [ "$actual_architecture" = "$expected_architecture" ] ||
@@ -72,8 +67,9 @@ deb)
     # - branch protection (a newer check) only on AArch64, whose BTI/PAC
     #   note it looks for;
     # - fortified functions where the program imports one, as it does
-    #   when the compiler cannot check its one fortifiable call at compile
-    #   time (see packaging/lintian-overrides).
+    #   when the compiler cannot check its one fortifiable call, poll() on
+    #   a single pollfd, at compile time: GCC can, and leaves no __poll_chk
+    #   to import.
     if [ -z "$architecture" ]; then
         program=$root/bin/calculator
         not_checked=(--nocfprotection)
