@@ -89,15 +89,20 @@ function(calculator_test_variant name)
     set(prefix portability.${name}.)
     if(variant_WINDOWS)
         calculator_wine_fixture(runner "${packages}")
-        gtest_discover_tests(run_test NO_PRETTY_VALUES TEST_PREFIX ${prefix}
-            EXTRA_ARGS ${calculator_test_arguments} --windows ${runner} ${dir}/calculator.exe
-            PROPERTIES FIXTURES_REQUIRED wine)
+        # wine has no terminal of the kind terminal_test opens.
+        foreach(test_program IN LISTS calculator_whole_run_tests)
+            if(NOT test_program STREQUAL "terminal_test")
+                gtest_discover_tests(${test_program} NO_PRETTY_VALUES TEST_PREFIX ${prefix}
+                    EXTRA_ARGS ${calculator_test_arguments} --windows ${runner} ${dir}/calculator.exe
+                    PROPERTIES FIXTURES_REQUIRED wine)
+            endif()
+        endforeach()
         return()
     endif()
-    gtest_discover_tests(run_test NO_PRETTY_VALUES TEST_PREFIX ${prefix}
-        EXTRA_ARGS ${calculator_test_arguments} ${runner} ${dir}/calculator)
-    gtest_discover_tests(terminal_test NO_PRETTY_VALUES TEST_PREFIX ${prefix}
-        EXTRA_ARGS ${calculator_test_arguments} ${runner} ${dir}/calculator)
+    foreach(test_program IN LISTS calculator_whole_run_tests)
+        gtest_discover_tests(${test_program} NO_PRETTY_VALUES TEST_PREFIX ${prefix}
+            EXTRA_ARGS ${calculator_test_arguments} ${runner} ${dir}/calculator)
+    endforeach()
     if(variant_DEB)
         add_test(NAME ${prefix}package.deb
             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/packages/package_test.sh ${dir} deb ${variant_DEB}

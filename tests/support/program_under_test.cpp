@@ -11,7 +11,6 @@ namespace {
 std::vector<std::string> command;
 bool windows = false;
 bool allRequired = false;
-std::string valgrind;
 
 } // namespace
 
@@ -23,11 +22,6 @@ const std::vector<std::string>& programCommand()
 bool windowsProgram()
 {
     return windows;
-}
-
-const std::string& valgrindCommand()
-{
-    return valgrind;
 }
 
 std::string programLineEnds(std::string_view text)
@@ -50,14 +44,12 @@ int main(int argc, char** argv)
             windows = true;
         else if (arg == "--require-all" && command.empty())
             allRequired = true;
-        else if (arg.starts_with("--valgrind=") && command.empty())
-            valgrind = arg.substr(std::string_view("--valgrind=").size());
         else
             command.emplace_back(arg);
     }
     if (command.empty() && !GTEST_FLAG_GET(list_tests)) {
         std::cerr << "usage: " << argv[0]
-                  << " [gtest options] [--require-all] [--valgrind=PATH] [--windows] COMMAND...\n";
+                  << " [gtest options] [--require-all] [--windows] COMMAND...\n";
         return 2;
     }
     return RUN_ALL_TESTS();

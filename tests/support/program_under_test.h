@@ -2,14 +2,12 @@
 
 // The program that the whole-run tests start, as given on their command
 // line, and the main() those tests share:
-//   TEST_PROGRAM [gtest options] [--require-all] [--valgrind=PATH] [--windows] COMMAND...
+//   TEST_PROGRAM [gtest options] [--require-all] [--windows] COMMAND...
 // COMMAND starts the program. With --windows it is a Windows executable,
 // run under wine: every line end it reads and writes is CR LF, and the
 // tests that need a POSIX facility of the program's own process skip.
 // With --require-all (the project's CI), a test whose tool or locale is
-// missing fails instead of skipping. --valgrind names valgrind where
-// memcheck can see the program's allocations: a dynamic build without the
-// sanitizers.
+// missing fails instead of skipping.
 
 #include <string>
 #include <string_view>
@@ -17,8 +15,6 @@
 
 const std::vector<std::string>& programCommand();
 bool windowsProgram();
-// valgrind's path, or empty where it cannot watch the program.
-const std::string& valgrindCommand();
 
 // The text with the program's line ends: CR LF for a Windows program.
 std::string programLineEnds(std::string_view text);

@@ -1,6 +1,7 @@
 // The program's memory: long input before the expression is read through
 // without being kept, so the memory the program needs does not grow with
-// the length of the input; and a whole run takes nothing from the heap.
+// the length of the input. heap_test.cpp shows that a whole run takes
+// nothing from the heap.
 
 #include "child_process.h"
 #include "expected_output.h"
@@ -55,27 +56,6 @@ TEST(LongInput, ThirtyTwoMebibytesBeforeTheExpression)
         EXPECT_LE(longRun.peakResidentKiB, baseline.peakResidentKiB + toleranceKiB)
             << "1 MiB of input: " << baseline.peakResidentKiB
             << " KiB, 32 MiB: " << longRun.peakResidentKiB << " KiB";
-    }
-}
-
-// The standard streams' buffers are the program's own, and nothing else
-// allocates: memcheck counts no allocation in a whole run, with both
-// errors reported at the end.
-TEST(Memory, NoHeapAllocationInAWholeRun)
-{
-    if (valgrindCommand().empty())
-        GTEST_SKIP() << "memcheck sees the allocations of a dynamic build without sanitizers only";
-    for (const ChildOptions& options :
-         {ChildOptions{}, ChildOptions{.stdoutPath = "/dev/full", .stdinPath = "/"}}) {
-        ChildProcess program({valgrindCommand(), "--tool=memcheck", programCommand().front()},
-                             options);
-        program.write("-2147483648 * -2147483648\n\n");
-        program.closeInput();
-        program.readToEnd(exitTimeout);
-        program.waitForExit(exitTimeout);
-        EXPECT_NE(program.error().find("total heap usage: 0 allocs, 0 frees, 0 bytes allocated"),
-                  std::string::npos)
-            << program.error();
     }
 }
 

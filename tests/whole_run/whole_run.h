@@ -53,7 +53,7 @@ inline void PrintTo(const RunCase& c, std::ostream* os)
     *os << testing::PrintToString(c.input);
 }
 
-// Every case of the reading rules (reading_rules_test.cpp).
+// Every case of the reading rules (reading_cases.cpp).
 extern const std::span<const RunCase> readingCases;
 
 struct FinishedRun {
