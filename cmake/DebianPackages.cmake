@@ -8,7 +8,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(calculator_package_groups
-    build clang tests locale memcheck strace release_name deb rpm package_deb package_rpm package_tgz windows_zip
+    build clang tests locale memcheck strace release_name pages deb rpm package_deb package_rpm package_tgz windows_zip
     style fuzz distribution_build reproducibility bench debian_release)
 set(calculator_packages_build g++ cmake make)              # the program
 set(calculator_packages_clang clang)                       # the program made by clang
@@ -17,12 +17,13 @@ set(calculator_packages_locale locales)                    # GermanLocale.*, the
 set(calculator_packages_memcheck valgrind)                 # memcheck.*
 set(calculator_packages_strace strace)                     # UnderStrace.*
 set(calculator_packages_release_name git dpkg rpm)         # release.name
+set(calculator_packages_pages groff-base mandoc)           # texts.pages
 set(calculator_packages_deb dpkg-dev file)                 # the .deb (cmake --workflow --preset deb)
 set(calculator_packages_rpm rpm)                           # the .rpm (cmake --workflow --preset rpm)
 set(calculator_packages_package_deb                        # package.deb, which makes the .deb too
-    dpkg-dev binutils file groff-base lintian mandoc devscripts)
-set(calculator_packages_package_rpm rpm rpmlint groff-base mandoc) # package.rpm, likewise
-set(calculator_packages_package_tgz file groff-base mandoc) # package.tgz
+    dpkg-dev binutils file lintian devscripts)
+set(calculator_packages_package_rpm rpm rpmlint)           # package.rpm, likewise
+set(calculator_packages_package_tgz file)                  # package.tgz
 set(calculator_packages_windows_zip g++-mingw-w64-x86-64)  # the Windows zip
 set(calculator_packages_style git clang-format clang-tidy) # formatting and clang-tidy
 set(calculator_packages_fuzz clang libclang-rt-dev)        # fuzz/run

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Builds one package from a configured build folder and checks it as its
 # user gets it: unpacked, its program run on one expression as the built
-# one runs, its manual pages rendered without warnings (groff, mandoc) and
-# with the program's texts whole, its notices present.
+# one runs, its manual pages the built ones, its notices present.
 #   deb: the .deb, checked by lintian (no error or warning), its program
 #        by hardening-check (not for a cross build); copyright and
 #        changelog.gz under /usr/share/doc/calculator.
@@ -147,79 +146,13 @@ run_calculator "$build_dir/calculator" "$work/expected"
 run_calculator "$root/bin/calculator" "$work/output"
 cmp "$work/expected" "$work/output" || fail "the installed calculator wrote other bytes"
 
-# The program's texts, as the built program writes them, which the pages
-# quote: a user copies or searches for them, so each must stand whole on
-# one line, unhyphenated, at the widths of a usual terminal, as either
-# formatter lays the page out. A text the page lacks names the page's
-# source.
-source "$(dirname "$0")/../copies/program_texts.sh"
-mapfile -t texts < <(program_texts "${runner[@]}" "$build_dir/calculator" |
-    iconv -f ISO-8859-1 -t UTF-8 | sed 's/^ *//')
-[ "${#texts[@]}" -eq 7 ] || fail "expected the program's 7 texts, found: ${texts[*]}"
-# A page as plain text, laid out by FORMATTER (groff or mandoc) COLUMNS
-# wide. groff writes a minus sign for \-; mandoc a no-break space for "\ "
-# and, for bold, each character twice with a backspace between.
-render() {
-    case $1 in
-    groff) groff -man -Tutf8 -rLL="$2n" -P-cbou "$work/calculator.1" 2>/dev/null ;;
-    mandoc) mandoc -man -Tutf8 -O width="$2" "$work/calculator.1" | LC_ALL=C.UTF-8 sed 's/.\x08//g' ;;
-    esac | sed 's/\xe2\x88\x92/-/g; s/\xc2\xa0/ /g'
-}
-# The lines of a rendered page that stretch into a wide gap, as a
-# justified page does around a text that may not be broken. The pages are
-# left-adjusted, so a gap of five or more blanks may stand only
-# - in the header and footer lines (the first and the last), and
-# - once in a line, after its first word, where a tagged paragraph's text
-#   starts beside its tag: in a column where other lines of the page start
-#   (which column that is differs between the formatters).
-wide_gaps() {
-    awk '
-        { line[NR] = $0; if (match($0, /[^ ]/)) starts_here[RSTART] = 1 }
-        END {
-            for (i = 2; i < NR; i++) {
-                first = match(line[i], /[^ ]/)
-                if (!match(line[i], /[^ ]     +[^ ]/)) continue
-                after_gap = RSTART + RLENGTH - 1
-                rest = substr(line[i], after_gap)
-                tag_column = after_gap > first && after_gap in starts_here
-                if (tag_column && rest !~ /[^ ]     +[^ ]/) continue
-                print line[i]
-            }
-        }' "$1"
-}
-not_whole=() # every page and text, so that each stale page is named
-for page in man/man1/calculator.1.gz man/de/man1/calculator.1.gz; do
-    case $page in
-    man/de/*) page_source=man/de/calculator.1.in ;;
-    *) page_source=man/calculator.1.in ;;
-    esac
-    [ -f "$root/share/$page" ] || fail "no manual page share/$page"
-    gzip -dc "$root/share/$page" >"$work/calculator.1"
-    groff -man -Tutf8 -ww -z "$work/calculator.1" 2>"$work/warnings"
-    [ ! -s "$work/warnings" ] || { cat "$work/warnings"; fail "share/$page renders with warnings"; }
-    mandoc -Tlint "$work/calculator.1" >"$work/lint" 2>&1 || { cat "$work/lint"; fail "mandoc -Tlint: share/$page"; }
-    declare -A broken=() # the layouts in which each text is not on one line
-    layouts=(groff:78 groff:80 mandoc:78 mandoc:80)
-    for layout in "${layouts[@]}"; do
-        render "${layout%:*}" "${layout#*:}" >"$work/rendered"
-        for text in "${texts[@]}"; do
-            grep -qF -- "$text" "$work/rendered" || broken["$text"]+=" $layout"
-        done
-        gaps=$(wide_gaps "$work/rendered")
-        [ -z "$gaps" ] || fail "share/$page by $layout columns: wide gaps in running text:"$'\n'"$gaps"
-        # groff's hyphenation patterns are English: the German page has none.
-        if [[ $page == man/de/* ]] && grep -q $'[[:alpha:]]\xe2\x80\x90$' "$work/rendered"; then
-            fail "share/$page by $layout columns: a word is hyphenated"
-        fi
-    done
-    for text in "${texts[@]}"; do
-        if [ "${broken["$text"]:-}" = " ${layouts[*]}" ]; then
-            not_whole+=("$page_source (share/$page) lacks \"$text\" on one line")
-        elif [ -n "${broken["$text"]:-}" ]; then
-            not_whole+=("$page_source (share/$page): \"$text\" is not on one line in${broken["$text"]}")
-        fi
-    done
-    unset broken
+# The manual pages are the ones built; tests/docs/page_layout_test.sh
+# checks how they read.
+for page in man1/calculator.1 de/man1/calculator.1; do
+    [ -f "$root/share/man/$page.gz" ] || fail "no manual page share/man/$page.gz"
+    gzip -dc "$root/share/man/$page.gz" >"$work/page"
+    built=$build_dir/man/${page/man1\//}
+    cmp -s "$work/page" "$built" || fail "share/man/$page.gz is not the built ${built#"$build_dir"/}"
 done
 if [ "$kind" = rpm ]; then
     "${in_root[@]}" --erase calculator 2>"$work/rpm.log" || { cat "$work/rpm.log"; fail "rpm --erase failed"; }
@@ -227,5 +160,4 @@ if [ "$kind" = rpm ]; then
     [ -z "$left" ] || fail "rpm --erase left files:"$'\n'"$left"
     [ ! -e "$work/root/usr/share/doc/calculator" ] || fail "rpm --erase left usr/share/doc/calculator"
 fi
-((${#not_whole[@]} == 0)) || { printf '%s\n' "${not_whole[@]}"; fail "the manual pages lack texts as the program writes them"; }
 echo "package ok: ${package##*/}"
