@@ -3,7 +3,7 @@
 # compile and link the program: a family the packager's CXXFLAGS or
 # LDFLAGS name is theirs, the project sets the rest. Each row configures a
 # build of the program alone with those flags and checks which flags the
-# project added.
+# project added; with -DCALCULATOR_HARDENING=OFF it adds no hardening.
 #
 # Usage: flag_rule_test.sh SOURCE_DIR CXX_COMPILER
 set -euo pipefail
@@ -15,14 +15,15 @@ failures=0
 
 # row NAME CXXFLAGS LDFLAGS WANTED... -- UNWANTED...: the compile command
 # of src/calculator.cpp and the link of the program hold every WANTED flag
-# and no UNWANTED one.
+# and no UNWANTED one. The options in cmake_args go to configure.
+cmake_args=()
 row() {
     local name=$1 cxxflags=$2 ldflags=$3
     shift 3
     local build=$work/$name
     CXXFLAGS=$cxxflags LDFLAGS=$ldflags cmake -S "$source_dir" -B "$build" \
         -DCMAKE_CXX_COMPILER="$compiler" -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
-        >"$build.log" 2>&1 || { cat "$build.log"; echo "FAIL $name: configure failed"; failures=$((failures + 1)); return; }
+        "${cmake_args[@]}" >"$build.log" 2>&1 || { cat "$build.log"; echo "FAIL $name: configure failed"; failures=$((failures + 1)); return; }
     local compile link commands
     compile=$(grep -o '"command": "[^"]*src/calculator.cpp"' "$build/compile_commands.json")
     # CMake spells a linker option -Wl,-z,now for GCC, -Xlinker -z -Xlinker
@@ -60,4 +61,8 @@ row other-flags "-march=native -funsigned-char" "" -O3 "${hardening[@]}"
 row packager-hardening "-fno-stack-protector -D_FORTIFY_SOURCE=3" "-Wl,-z,lazy" \
     -O3 -fno-stack-protector -D_FORTIFY_SOURCE=3 -Wl,-z,relro -Wl,-z,lazy \
     -- -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wl,-z,now
+# A build that wants no hardening, or brings all of its own, gets none.
+cmake_args=(-DCALCULATOR_HARDENING=OFF)
+row no-hardening "" "" -O3 -- -fstack-protector-strong -fstack-clash-protection -fcf-protection \
+    -D_FORTIFY_SOURCE=2 -Wl,-z,relro -Wl,-z,now -fPIE -pie
 ((failures == 0)) || exit 1
