@@ -60,12 +60,11 @@ set(CPACK_PACKAGE_NAME calculator)
 set(CPACK_PACKAGE_VENDOR "The calculator authors")
 set(CPACK_PACKAGE_CONTACT "${CALCULATOR_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# One text, wrapped by hand: each line becomes a line of the .deb's
-# extended description, where lintian allows 80 characters.
-set(CPACK_PACKAGE_DESCRIPTION [[
-Asks in German for one expression of two whole numbers and an operator,
-evaluates it in 32-bit signed arithmetic with a trace of each step, prints
-the result and waits for Enter.]])
+# packaging/description, wrapped by hand: each line becomes a line of the
+# .deb's extended description, where lintian allows 80 characters. A
+# distribution's own packaging may take it from there.
+file(READ ${PROJECT_SOURCE_DIR}/packaging/description CPACK_PACKAGE_DESCRIPTION)
+string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
