@@ -45,25 +45,25 @@ leg() {
 # its own command configures it.
 ci_mode=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCALCULATOR_REQUIRE_ALL_TESTS=ON)
 
-# Run by a contributor rather than by CI, the build folders of the tree
-# get back their own settings of CI mode when the script ends.
-keep_build_settings() {
-    [ "${CI:-}" != true ] || return 0
-    local cache name entry arguments
-    restore_settings=()
-    for cache in build*/CMakeCache.txt; do
-        [ -f "$cache" ] || continue
-        arguments="-S . -B ${cache%/CMakeCache.txt}"
-        for name in CMAKE_COMPILE_WARNING_AS_ERROR CALCULATOR_REQUIRE_ALL_TESTS; do
-            if entry=$(grep -m1 "^$name:" "$cache"); then
-                arguments+=" -D$entry"
-            else
-                arguments+=" -U$name"
-            fi
-        done
-        restore_settings+=("$arguments")
-    done
-    trap 'for arguments in "${restore_settings[@]}"; do cmake $arguments >/dev/null; done' EXIT
+# Run by a contributor rather than by CI, a script runs again in a fresh
+# clone of HEAD, so that the contributor's build folders and their
+# settings stay as they are; the clone is removed once the script passes
+# and kept for a look where it fails. CI runs in a fresh clone already.
+#   in_clone_of_head SCRIPT ARGS...     (SCRIPT from the project's root)
+in_clone_of_head() {
+    [ "${CI:-}" != true ] && [ -z "${CALCULATOR_CLONE:-}" ] || return 0
+    local status=0
+    CALCULATOR_CLONE=$(mktemp -d)/calculator
+    export CALCULATOR_CLONE
+    git clone --quiet . "$CALCULATOR_CLONE"
+    echo "== in a clone of HEAD: $CALCULATOR_CLONE"
+    (cd "$CALCULATOR_CLONE" && bash "$@") || status=$?
+    if [ "$status" -eq 0 ]; then
+        rm -rf "$(dirname "$CALCULATOR_CLONE")"
+    else
+        echo "== $1 failed in $CALCULATOR_CLONE, which is kept"
+    fi
+    exit "$status"
 }
 
 # The test command exactly as README.md gives it to users.
