@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -47,15 +48,12 @@ std::string afterFiller(const std::string& written, std::size_t filler)
     return written.substr(end);
 }
 
-void skipUnderWine()
-{
-    if (windowsProgram())
-        GTEST_SKIP() << "Windows has no non-blocking pipes";
-}
+constexpr std::string_view noNonBlockingPipes = "Windows has no non-blocking pipes";
 
 TEST(FullOutputPipe, WaitsThenWritesTheWholeOutputOnce)
 {
-    skipUnderWine();
+    if (windowsProgram())
+        GTEST_SKIP() << noNonBlockingPipes;
     ChildProcess program(programCommand(), {.fullOutput = true});
     program.write("12 * 3\n");
     ASSERT_TRUE(program.runningAfter(fullFor)) << "ended while its output was full";
@@ -79,7 +77,8 @@ TEST(FullOutputPipe, WaitsThenWritesTheWholeOutputOnce)
 // error once its reader makes room.
 TEST(FullOutputPipe, ErrorMessageWaitsToo)
 {
-    skipUnderWine();
+    if (windowsProgram())
+        GTEST_SKIP() << noNonBlockingPipes;
     ChildProcess program(programCommand(), {.stdinPath = "/", .fullError = true});
     ASSERT_TRUE(program.runningAfter(fullFor)) << "ended while its standard error was full";
     EXPECT_TRUE(nonBlocking(program.statusFlags(2))) << "standard error made blocking";
