@@ -66,5 +66,6 @@ in_clone_of_head() {
     exit "$status"
 }
 
-# The test command exactly as README.md gives it to users.
-test_command=$(grep -m1 '^cmake -S \. -B build && cmake --build build --parallel && ctest ' README.md)
+# The test command as README.md gives it to users: its line that
+# configures build/ and runs ctest.
+test_command=$(grep -m1 '^cmake -S \. -B build && .*ctest ' README.md)
