@@ -16,17 +16,18 @@ if(EXISTS "${MADE_FOLDERS}")
 endif()
 
 # file(REMOVE) says nothing when it cannot remove a file (without the
-# rights of the install, say): what is still there afterwards is named, and
-# fails the uninstall.
+# rights of the install, say): each file is named once it is gone, and what
+# is still there afterwards is named as left, and fails the uninstall.
 set(folders "")
 set(left "")
 foreach(file IN LISTS installed)
     set(path "$ENV{DESTDIR}${file}")
     if(EXISTS "${path}" OR IS_SYMLINK "${path}")
-        message(STATUS "Removing ${path}")
         file(REMOVE "${path}")
         if(EXISTS "${path}" OR IS_SYMLINK "${path}")
             list(APPEND left "${path}")
+        else()
+            message(STATUS "Removed ${path}")
         endif()
         get_filename_component(folder "${path}" DIRECTORY)
         list(APPEND folders "${folder}")
@@ -47,8 +48,8 @@ foreach(folder IN LISTS folders)
         if(left)
             break()
         endif()
-        message(STATUS "Removing ${folder}")
         file(REMOVE_RECURSE "${folder}")
+        message(STATUS "Removed ${folder}")
         get_filename_component(folder "${folder}" DIRECTORY)
     endwhile()
 endforeach()
