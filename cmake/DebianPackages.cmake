@@ -30,7 +30,7 @@ set(calculator_packages_fuzz clang libclang-rt-dev)        # fuzz/run
 set(calculator_packages_distribution_build                 # packaging/distribution-build
     git build-essential dpkg-dev debhelper blhc lintian faketime python3 debugedit)
 set(calculator_packages_reproducibility                    # packaging/reproducibility-check
-    git diffoscope-minimal dpkg-dev file rpm g++-mingw-w64-x86-64 locales)
+    git reprotest faketime diffoscope-minimal dpkg-dev file rpm g++-mingw-w64-x86-64 locales)
 set(calculator_packages_bench python3 valgrind strace time bc) # bench/run
 set(calculator_packages_debian_release debootstrap)        # .ci/debian-release
 
