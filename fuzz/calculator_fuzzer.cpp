@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -25,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ReferenceEvaluation expected = referenceEvaluation(op, wert1, wert2);
     if (result != expected.result)
-        violated("result differs from the 32-bit result");
+        violated("result " + std::to_string(result) + " differs from the 32-bit result " +
+                 std::to_string(expected.result));
     if (captured.text() != expected.output)
-        violated("output differs from the reference");
+        violatedOutput("output differs from the reference", captured.text(), expected.output);
     return 0;
 }

@@ -5,7 +5,9 @@
 
 #include "expected_output.h"
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +22,35 @@ struct Violation : std::runtime_error {
 [[noreturn]] inline void violated(std::string_view what)
 {
     throw Violation(std::string(what));
+}
+
+// The input in C escapes, so that a reader can type it again.
+inline std::string escaped(std::string_view input)
+{
+    std::string text;
+    for (const char c : input) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\n')
+            text += "\\n";
+        else if (byte == '\\' || byte == '"')
+            text += std::string("\\") + c;
+        else if (byte < 0x20 || byte >= 0x7F) {
+            std::array<char, 5> hex{};
+            std::snprintf(hex.data(), hex.size(), "\\x%02X", byte);
+            text += hex.data();
+        } else
+            text += c;
+    }
+    return text;
+}
+
+// A finding where the program's output differs from the reference's: both
+// are shown, so that a wrong reference is told from a wrong program.
+[[noreturn]] inline void violatedOutput(std::string_view what, std::string_view written,
+                                        std::string_view reference)
+{
+    violated(std::string(what) + ": the program wrote \"" + escaped(written) +
+             "\", the reference \"" + escaped(reference) + "\"");
 }
 
 inline std::int32_t wrapped(std::int64_t value)

@@ -28,26 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
-// The input in C escapes, so that a reader can type it again.
-std::string escaped(std::string_view input)
-{
-    std::string text;
-    for (const char c : input) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '\n')
-            text += "\\n";
-        else if (byte == '\\' || byte == '"')
-            text += std::string("\\") + c;
-        else if (byte < 0x20 || byte >= 0x7F) {
-            std::array<char, 5> hex{};
-            std::snprintf(hex.data(), hex.size(), "\\x%02X", byte);
-            text += hex.data();
-        } else
-            text += c;
-    }
-    return text;
-}
-
 struct Replay {
     static constexpr int shownViolations = 10;
     int tried = 0;

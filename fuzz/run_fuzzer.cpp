@@ -33,10 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const reference::Items items = reference::itemsOf(input);
     const ReferenceEvaluation expected = referenceEvaluation(items.op, items.wert1, items.wert2);
-    if (output !=
-        std::string(promptText) + expected.output +
-            resultLine(items.wert1, items.op, items.wert2, expected.result) +
-            std::string(closingPrompt))
-        violated("output differs from the reference run of the items read from the input");
+    const std::string reference = std::string(promptText) + expected.output +
+        resultLine(items.wert1, items.op, items.wert2, expected.result) +
+        std::string(closingPrompt);
+    if (output != reference)
+        violatedOutput("output differs from the reference run of the items read from the input",
+                       output, reference);
     return 0;
 }
