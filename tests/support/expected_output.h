@@ -25,6 +25,10 @@ inline constexpr std::string_view readErrorLine =
 inline constexpr std::string_view writeErrorLine =
     "calculator: Ausgabe konnte nicht geschrieben werden\n";
 
+// How many bytes of the expression's line, its line end included, the
+// pause discards at most before it waits for one more.
+inline constexpr int pauseDiscardLimit = 10;
+
 // The trace numbers of the evaluation's trace points.
 inline constexpr int entryTrace = 54;
 inline constexpr int sumTrace = 59;

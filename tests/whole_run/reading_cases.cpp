@@ -88,13 +88,16 @@ const RunCase readingTable[] = {
      Pause::inputEnded},
     {"EndsAfterLastDigit", "3 + 4", traces(sumTrace, '+', 3, 4) + "3 + 4 = 7\n", Pause::inputEnded},
 
-    // The pause discards at most 10 characters of the line, its end included.
-    {"NineBlanksBeforeEnter", "1 + 2" + std::string(9, ' ') + "\n", onePlusTwo, Pause::waits},
-    {"TenBlanksBeforeEnter", "1 + 2" + std::string(10, ' ') + "\n", onePlusTwo, Pause::endsAtOnce},
+    // The pause discards at most pauseDiscardLimit bytes of the line, its
+    // end included, then waits for one more byte.
+    {"LongestRestThePauseDiscards", "1 + 2" + std::string(pauseDiscardLimit - 1, ' ') + "\n",
+     onePlusTwo, Pause::waits},
+    {"RestOneByteLongerThanThePauseDiscards", "1 + 2" + std::string(pauseDiscardLimit, ' ') + "\n",
+     onePlusTwo, Pause::endsAtOnce},
     {"CarriageReturnBeforeLineEnd", "1 + 2\r\n", onePlusTwo, Pause::waits},
-    {"ElevenCharactersAfterSecond", "1 + 2" + std::string(10, ' ') + "a\n", onePlusTwo,
-     Pause::endsAtOnce},
-    {"ThirteenCharactersAfterSecond", "1 + 2" + std::string(12, ' ') + "a\n", onePlusTwo,
+    {"LetterAfterTheRestThePauseDiscards", "1 + 2" + std::string(pauseDiscardLimit, ' ') + "a\n",
+     onePlusTwo, Pause::endsAtOnce},
+    {"LetterLateInALongRest", "1 + 2" + std::string(pauseDiscardLimit + 2, ' ') + "a\n", onePlusTwo,
      Pause::endsAtOnce},
 
     // Division by zero is reported and gives 0.
