@@ -1,26 +1,38 @@
-// The docs' quotes of the program, checked against the built program: the
-// example runs, every result line quoted ("7 / 0 = 0"), every worked
-// example ("-7 / 2 gives -3"), how an input is read ("3.5 + 2 reads 3, the
-// operator . and 5"), the trace numbers and the list of operators, the
-// items that are not read, the exit statuses and the program's texts. A
-// stale quote is named by its file and line, with what the program writes
-// instead.
+// The docs' statements about the program, checked against the built
+// program: the example runs and the trace line's form, every result line
+// quoted ("7 / 0 = 0"), every worked example ("-7 / 2 gives -3"), how an
+// input is read ("3.5 + 2 reads 3, the operator . and 5"), the trace
+// numbers and the list of operators, what each operator gives, the items
+// that are not read, the exit statuses, the program's texts, and the facts
+// of facts() stated in prose: the pause, the white space, the range, the
+// wrap, which stream a text goes to, the bytes on Windows and more. A false
+// statement is named by its file and line, with what the program shows
+// instead and how its runs show it.
+//
+// Every number a doc states about the program must belong to one of these:
+// one that belongs to none is a claim nothing checks, or a quote reworded
+// out of the shapes read here, and fails too. A manual page that states a
+// fact of facts() nowhere fails as well.
 //
 // The docs are read as a user reads them: a manual page's escapes and font
 // macros become plain text, README.md's backticks go, and the lines of a
-// paragraph are joined, so that a quote may wrap. The quotes are found by
-// the shapes the docs write them in, in English and in German; a doc that
-// lacks one of the facts every doc states fails too.
+// paragraph are joined, so that a statement may wrap. A statement is found
+// by the shapes the docs write it in, in English and in German: a new fact
+// is a row of facts(), with the ways the docs word it and how a run shows
+// what the program does.
 //
 // Usage: doc_quotes_test PROGRAM SOURCE_DIR DOC...
 
 #include "child_process.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -40,6 +52,7 @@ using namespace std::chrono_literals;
 struct Paragraph {
     std::string text;
     std::vector<std::pair<std::size_t, int>> lineAt; // offset in text, doc line
+    std::string section; // the heading it stands under
 
     int lineOf(std::size_t offset) const
     {
@@ -68,10 +81,16 @@ struct Doc {
 class DocBuilder {
 public:
     explicit DocBuilder(Doc& doc) : doc_(doc) {}
+    void startSection(std::string name)
+    {
+        endParagraph();
+        section_ = std::move(name);
+    }
     void add(std::string_view text, int line)
     {
         if (text.empty())
             return;
+        current_.section = section_;
         if (!current_.text.empty())
             current_.text += ' ';
         current_.lineAt.emplace_back(current_.text.size(), line);
@@ -87,6 +106,7 @@ public:
 private:
     Doc& doc_;
     Paragraph current_;
+    std::string section_;
 };
 
 // The text as a regular expression that matches it literally.
@@ -209,6 +229,11 @@ Doc readManualPage(const std::string& name, std::istream& in)
             builder.add(alternating, number);
         } else if (macro == "\\\"" || macro.starts_with("\\\"")) {
             // a comment
+        } else if (macro == "SH") {
+            std::string heading;
+            for (const std::string& word : macroArguments(rest))
+                heading += (heading.empty() ? "" : " ") + unescapedRoff(word);
+            builder.startSection(heading);
         } else {
             builder.endParagraph();
             if (macro == "EX")
@@ -266,6 +291,10 @@ Doc readMarkdown(const std::string& name, std::istream& in)
                 doc.tables.back().emplace_back(tableCells(plain), number);
         }
         inTable = tableRow;
+        if (plain.starts_with("## ")) {
+            builder.startSection(plain.substr(3));
+            continue;
+        }
         if (plain.empty() || plain.starts_with('#') || plain.starts_with("- ") || tableRow)
             builder.endParagraph();
         builder.add(plain, number);
@@ -279,6 +308,7 @@ Doc readMarkdown(const std::string& name, std::istream& in)
 // The program, run on one input.
 struct Run {
     std::vector<std::string> lines; // standard output, the "ü" in UTF-8
+    std::string raw; // standard output as written
     std::string error;
     int status = -1;
 };
@@ -314,6 +344,7 @@ public:
         child.readToEnd(10s);
         Run run;
         run.status = child.waitForExit(10s).value_or(-1);
+        run.raw = child.output();
         const std::string output = inUtf8(child.output());
         std::size_t start = 0;
         for (std::size_t end = output.find('\n'); end != std::string::npos;
@@ -423,11 +454,76 @@ public:
         return operators_;
     }
 
+    // Whether the program, given the input and the input left open, still
+    // runs after a grace period: it waits for Enter.
+    bool waitsAfter(const std::string& input)
+    {
+        if (const auto found = waits_.find(input); found != waits_.end())
+            return found->second;
+        ChildProcess child({path_});
+        child.write(input);
+        child.readOutput(std::string::npos, 200ms);
+        return waits_[input] = child.runningAfter(300ms);
+    }
+
+    // The most bytes of the expression's line, its line end included, that
+    // the pause discards and still waits for Enter: probed by runs.
+    int pauseLimit()
+    {
+        // Blanks and a line end after "1 + 2": with few enough the program
+        // waits, with more it does not. The search keeps waits(low) and
+        // !waits(high); the limit is the most blanks it waits after, and the
+        // line end.
+        if (pauseLimit_ < 0) {
+            const auto waits = [this](int blanks) {
+                return waitsAfter("1 + 2" + std::string(static_cast<std::size_t>(blanks), ' ') +
+                                  "\n");
+            };
+            int low = 0;
+            int high = 64;
+            if (!waits(low) || waits(high))
+                return pauseLimit_ = 0;
+            while (high - low > 1) {
+                const int middle = (low + high) / 2;
+                (waits(middle) ? low : high) = middle;
+            }
+            pauseLimit_ = low + 1;
+        }
+        return pauseLimit_;
+    }
+
+    // The bytes skipped before an item: each byte that, put before "1 + 2"
+    // and after its 1, leaves its result line as it is.
+    const std::set<int>& whiteSpace()
+    {
+        if (whiteSpace_.empty())
+            for (int byte = 1; byte <= 0xFF; ++byte) {
+                // Before the first item, and between two (where a sign or a
+                // digit would change what is read).
+                const std::string c(1, static_cast<char>(byte));
+                if (resultLine(c + "1 + 2") == "1 + 2 = 3" &&
+                    resultLine("1" + c + "+ 2") == "1 + 2 = 3")
+                    whiteSpace_.insert(byte);
+            }
+        return whiteSpace_;
+    }
+
 private:
     std::string path_;
     std::map<std::string, Run> runs_;
     std::map<std::string, int> operators_;
+    int pauseLimit_ = -1;
+    std::set<int> whiteSpace_;
+    std::map<std::string, bool> waits_;
 };
+
+// A byte in the notation the docs write it in, 0xFC.
+std::string hexByte(unsigned char byte)
+{
+    std::array<char, 5> text{};
+    std::snprintf(text.data(), text.size(), "0x%02X", byte);
+    return text.data();
+}
 
 class Checker {
 public:
@@ -441,6 +537,7 @@ public:
         bool entry = false;
         bool notRead = false;
         std::set<std::string> statuses;
+        std::set<std::string> stated;
         for (const Paragraph& paragraph : doc.paragraphs) {
             checkResultLines(paragraph);
             checkWorkedExamples(paragraph);
@@ -449,9 +546,16 @@ public:
             listed |= checkOperatorList(paragraph);
             notRead |= checkItemsNotRead(paragraph);
             checkExitStatuses(paragraph, statuses);
+            checkFacts(paragraph, stated);
         }
         listed |= checkOperatorTable();
         checkTexts();
+        for (const Paragraph& paragraph : doc.paragraphs)
+            checkEveryNumberIsChecked(paragraph);
+        if (!doc.name.ends_with(".md"))
+            for (const Fact& fact : facts())
+                if (!stated.contains(fact.what))
+                    lacks(fact.what);
         if (!entry)
             lacks("the trace number on entry (\"54 on entry\", \"54 beim Eintritt\")");
         if (!listed)
@@ -479,14 +583,19 @@ private:
         ++failures_;
     }
 
-    // Each match of pattern in the paragraph, with its offset.
+    // Each match of pattern in the paragraph, with its offset. What it
+    // matched counts as checked for the rule that every number belongs to a
+    // checked fact.
     template <typename Check>
     void forEach(const Paragraph& paragraph, const std::regex& pattern, Check check)
     {
         for (auto it = std::sregex_iterator(paragraph.text.begin(), paragraph.text.end(), pattern);
              it != std::sregex_iterator(); ++it) {
             ++quotes_;
-            check(*it, static_cast<std::size_t>(it->position(0)));
+            const auto start = static_cast<std::size_t>(it->position(0));
+            covered_[&paragraph].emplace_back(start,
+                                              start + static_cast<std::size_t>(it->length(0)));
+            check(*it, start);
         }
     }
 
@@ -496,7 +605,7 @@ private:
     {
         static const std::regex resultLine(R"((?:^|[^\w.])((-?\d+) (\S) (-?\d+))" +
                                            regexEscaped(program_.resultSeparator()) +
-                                           R"((-?\d+))(?!\d))");
+                                           R"((-?\w+(?:\.\w+)?))(?!\w))");
         forEach(paragraph, resultLine, [&](const std::smatch& match, std::size_t offset) {
             const std::string typed = match[2].str() + " " + match[3].str() + " " + match[4].str();
             const std::string written = program_.resultLine(typed);
@@ -510,7 +619,7 @@ private:
     void checkWorkedExamples(const Paragraph& paragraph)
     {
         static const std::regex workedExample(
-            R"((?:^|[^\w.])((-?\d+) (\S) (-?\d+) (?:gives|ergibt) (-?\d+))(?!\d))");
+            R"((?:^|[^\w.])((-?\d+) (\S) (-?\d+) (?:gives|ergibt) (-?\w+(?:\.\w+)?))(?![\w]))");
         forEach(paragraph, workedExample, [&](const std::smatch& match, std::size_t offset) {
             const std::string typed = match[2].str() + " " + match[3].str() + " " + match[4].str();
             const std::string line = program_.resultLine(typed);
@@ -539,9 +648,9 @@ private:
     void checkReading(const Paragraph& paragraph)
     {
         static const std::regex english(
-            R"((\S+(?: \S \S+)?) reads (-?\d+), the operator (\S) and (-?\d+))");
+            R"((\S+(?: \S \S+)?) reads (-?\w+(?:\.\w+)?), the operator (\S) and (-?\w+(?:\.\w+)?)(?![\w]))");
         static const std::regex german(
-            R"([Aa]us (\S+(?: \S \S+)?) werden (-?\d+), der Operator (\S) und (-?\d+) gelesen)");
+            R"([Aa]us (\S+(?: \S \S+)?) werden (-?\w+(?:\.\w+)?), der Operator (\S) und (-?\w+(?:\.\w+)?) gelesen)");
         for (const std::regex* pattern : {&english, &german})
             forEach(paragraph, *pattern, [&](const std::smatch& match, std::size_t offset) {
                 checkItems(paragraph, offset, match, match[1].str() + "\n\n");
@@ -656,20 +765,59 @@ private:
             if (opColumn >= header.size() || numberColumn >= header.size())
                 continue;
             found = true;
+            const std::size_t givesColumn = column("gives");
             std::map<std::string, Named> named;
             for (std::size_t row = 1; row < table.size(); ++row) {
                 const auto& [cells, line] = table[row];
                 if (cells.size() != header.size())
                     continue;
+                coverCell(line, cells[numberColumn]);
                 std::string ops = cells[opColumn];
                 std::replace(ops.begin(), ops.end(), ',', ' ');
                 std::istringstream words(ops);
-                for (std::string op; words >> op;)
+                for (std::string op; words >> op;) {
                     named[op] = {std::atoi(cells[numberColumn].c_str()), line};
+                    if (givesColumn < header.size())
+                        checkGives(op, cells[givesColumn], line);
+                }
             }
             checkOperators(named, table.front().second);
         }
         return found;
+    }
+
+    // A table cell's text, in the paragraph of its row, counts as checked.
+    void coverCell(int line, const std::string& cell)
+    {
+        for (const Paragraph& paragraph : doc_->paragraphs) {
+            const std::size_t at = paragraph.text.find("| " + cell + " |");
+            if (paragraph.lineOf(0) == line && at != std::string::npos)
+                covered_[&paragraph].emplace_back(at, at + cell.size() + 4);
+        }
+    }
+
+    // "the sum", "the quotient, truncated toward zero": what the operator
+    // gives, by its first word, against the program's result of 7 op 2.
+    void checkGives(const std::string& op, const std::string& gives, int line)
+    {
+        static const std::map<std::string, std::string> operations{{"sum", "9"},
+                                                                   {"difference", "5"},
+                                                                   {"product", "14"},
+                                                                   {"quotient", "3"},
+                                                                   {"remainder", "1"}};
+        static const std::regex named(R"(^the (\w+))");
+        std::smatch match;
+        const std::string shown = result("7 " + op + " 2");
+        ++quotes_;
+        if (!std::regex_search(gives, match, named) || !operations.contains(match[1])) {
+            std::printf("%s:%d: \"%s\" for %s is no operation the checker reads\n",
+                        doc_->name.c_str(), line, gives.c_str(), op.c_str());
+            ++failures_;
+        } else if (operations.at(match[1]) != shown) {
+            std::printf("%s:%d: %s gives \"%s\", where 7 %s 2 gives %s\n", doc_->name.c_str(), line,
+                        op.c_str(), gives.c_str(), op.c_str(), shown.c_str());
+            ++failures_;
+        }
     }
 
     // "0 when the run ends normally", "1, wenn die Standardeingabe nicht
@@ -684,7 +832,7 @@ private:
             {std::regex(R"((\d+),? (?:when the run ends normally|wenn der Lauf normal endet))"),
              "normal"},
             {std::regex(
-                 R"((\d+),? (?:when standard input could not be read|wenn die Standardeingabe nicht gelesen werden konnte))"),
+                 R"((\d+),? (?:when standard input (?:could not|cannot) be read|wenn die Standardeingabe nicht (?:gelesen werden konnte|lesbar war)))"),
              "read error"},
             {std::regex(
                  R"((\d+),? (?:when standard output could not be written|wenn nicht auf die Standardausgabe geschrieben))"),
@@ -704,9 +852,46 @@ private:
 
     // The run shown: the typed line after the prompt, then the program's
     // output for it, up to the closing prompt.
+    // "In Zeile N: 'op' operand 1 = A and operand 2 = B": the form of a
+    // trace line, with N, op, A and B standing for its values. Filled in
+    // with those of the first trace line of 1 + 2, it is that line.
+    void checkTraceForm(const Example& example)
+    {
+        ++quotes_;
+        static const std::regex placeholders(R"(\b(N|op|A|B)\b)");
+        const auto traces = Program::traces(program_.expression("1 + 2"));
+        const std::map<std::string, std::string> values{
+            {"N", std::to_string(traces.empty() ? 0 : traces[0].number)},
+            {"op", "+"},
+            {"A", "1"},
+            {"B", "2"}};
+        const std::string& form = example.lines.front();
+        std::string filled;
+        auto last = form.cbegin();
+        for (auto it = std::sregex_iterator(form.begin(), form.end(), placeholders);
+             it != std::sregex_iterator(); ++it) {
+            filled.append(last, form.cbegin() + it->position(0));
+            filled += values.at((*it)[1]);
+            last = form.cbegin() + it->position(0) + it->length(0);
+        }
+        filled.append(last, form.cend());
+        const std::string written = program_.expression("1 + 2").lines.at(2);
+        if (filled != written) {
+            std::printf("%s:%d: the trace line's form \"%s\", filled in for 1 + 2, is \"%s\", "
+                        "where the program writes \"%s\"\n",
+                        doc_->name.c_str(), example.docLines.front(), form.c_str(), filled.c_str(),
+                        written.c_str());
+            ++failures_;
+        }
+    }
+
     void checkExamples()
     {
         for (const Example& example : doc_->examples) {
+            if (example.lines.size() == 1 && example.lines.front().starts_with("In Zeile ")) {
+                checkTraceForm(example);
+                continue;
+            }
             const auto prompt = std::find(example.lines.begin(), example.lines.end(),
                                           program_.expression("1 + 2").lines.at(0));
             if (prompt == example.lines.end() || example.lines.end() - prompt < 3)
@@ -750,10 +935,339 @@ private:
         }
     }
 
+    // A fact a doc states in prose about what the program does. Each claim
+    // is a way the docs word it, in English or German; check() compares
+    // what a claim states (its groups) with what the program's runs show,
+    // and says what they show where the two differ.
+    struct Fact {
+        std::string what; // what the fact is about, as a doc that lacks it is told
+        std::vector<std::regex> claims;
+        std::function<std::string(const std::smatch&)> check;
+    };
+
+    // "" where the claim states value, else what the program shows.
+    static std::string same(const std::string& stated, const std::string& value,
+                            const std::string& how)
+    {
+        return stated == value ? std::string() : how + (how.ends_with('^') ? "" : " ") + value;
+    }
+
+    // The first number of a result line: the first item as read.
+    std::string firstItem(const std::string& typed)
+    {
+        const std::string line = program_.resultLine(typed);
+        return line.substr(0, line.find(' '));
+    }
+    std::string result(const std::string& typed)
+    {
+        const std::string line = program_.resultLine(typed);
+        return line.substr(line.rfind(' ') + 1);
+    }
+
+    // The byte of a run's raw output at the first non-ASCII place after
+    // start, as 0xNN.
+    static std::string firstHighByte(const Run& run, std::string_view after = {})
+    {
+        const std::size_t from = after.empty() ? 0 : run.raw.find(after);
+        for (std::size_t i = from == std::string::npos ? 0 : from; i < run.raw.size(); ++i)
+            if (static_cast<unsigned char>(run.raw[i]) >= 0x80)
+                return hexByte(static_cast<unsigned char>(run.raw[i]));
+        return "none";
+    }
+
+    // Where a text goes, by what the claim says it is about: the trace
+    // lines and all other output to standard output, the messages to
+    // standard error. "" where the claim names no text the checker knows.
+    static std::string streamOf(const std::string& subject, bool german)
+    {
+        static const std::regex trace(R"(trace|Protokoll)");
+        static const std::regex message(R"(message|[Mm]eldung|calculator:)");
+        static const std::regex output(R"(output|Ausgaben)");
+        if (std::regex_search(subject, trace) || !std::regex_search(subject, message)) {
+            if (!std::regex_search(subject, trace) && !std::regex_search(subject, output))
+                return {};
+            return german ? "Standardausgabe" : "standard output";
+        }
+        return german ? "Standardfehlerausgabe" : "standard error";
+    }
+
+    const std::vector<Fact>& facts()
+    {
+        static const auto claims = [](std::initializer_list<const char*> patterns) {
+            std::vector<std::regex> compiled;
+            for (const char* pattern : patterns)
+                compiled.emplace_back(pattern);
+            return compiled;
+        };
+        static const std::vector<Fact> all{
+            {"how many bytes the pause discards",
+             claims({R"(at most (\d+) bytes,? (?:including|with) its line end)",
+                     R"(höchstens (\d+) Bytes einschließlich)"}),
+             [this](const std::smatch& m) {
+                 return same(m[1], std::to_string(program_.pauseLimit()),
+                             "the program waits after a rest of the line, its line end "
+                             "included, of at most");
+             }},
+            {"after how many bytes the pause does not wait",
+             claims({R"(more than (\d+) bytes follow the second number)",
+                     R"(mehr als (\d+) Bytes\s+folgen)"}),
+             [this](const std::smatch& m) {
+                 return same(m[1], std::to_string(program_.pauseLimit() - 1),
+                             "the program waits when the second number is followed on its "
+                             "line by at most");
+             }},
+            {"that the pause does not wait after bad input",
+             claims({R"((?:not|nor) after bad input)", R"(nicht nach fehlerhafter Eingabe)"}),
+             [this](const std::smatch&) {
+                 return program_.waitsAfter("x\n")
+                     ? std::string("the program waits for Enter after the bad input \"x\"")
+                     : std::string();
+             }},
+            {"the white space skipped before an item",
+             claims({R"(white space is skipped: ([^.]+?),? and nothing else)",
+                     R"(Leerraum übersprungen: ([^.]+?),? sonst nichts)"}),
+             [this](const std::smatch& m) { return checkWhiteSpace(m[1]); }},
+            {"the limits a number outside the range reads as",
+             claims({R"(nearer limit of (?:that|the) range,? (-?\d+) or (-?\d+))",
+                     R"(nächstliegende Bereichsgrenze gelesen,? (-?\d+) oder (-?\d+))"}),
+             [this](const std::smatch& m) {
+                 const std::string high = firstItem("99999999999 + 1");
+                 const std::string low = firstItem("-99999999999 + 1");
+                 const std::set<std::string> stated{m[1], m[2]};
+                 return stated == std::set<std::string>{high, low}
+                     ? std::string()
+                     : "numbers outside the range read as " + high + " and " + low;
+             }},
+            {"the width of the arithmetic in bits", claims({R"((\d+)-bit)", R"((\d+)-Bit)"}),
+             [this](const std::smatch& m) {
+                 const long long highest = std::stoll(firstItem("99999999999 + 1"));
+                 int bits = 1;
+                 while ((1LL << (bits - 1)) - 1 < highest)
+                     ++bits;
+                 return same(m[1], std::to_string(bits),
+                             "the highest number read is " + std::to_string(highest) +
+                                 ", a signed number of");
+             }},
+            {"the modulus sum, difference and product wrap around", claims({R"(modulo 2\^(\d+))"}),
+             [this](const std::smatch& m) {
+                 // 2147483647 + 1 gives a wrapped result: how far it lies from
+                 // the true sum is the modulus.
+                 const long long wrapped = std::stoll(result("2147483647 + 1"));
+                 const long long distance = 2147483648LL - wrapped;
+                 int power = 0;
+                 while (power < 62 && (1LL << power) < distance)
+                     ++power;
+                 return same(m[1], std::to_string(power),
+                             "2147483647 + 1 gives " + std::to_string(wrapped) +
+                                 ", a wrap modulo 2^");
+             }},
+            {"what x and X do",
+             claims({R"(\bx and X (multiply|divide|add|subtract))",
+                     R"(\bx und X (multiplizieren|dividieren|addieren|subtrahieren))"}),
+             [this](const std::smatch& m) {
+                 const std::map<std::string, long long> of{{"multiply", 18}, {"multiplizieren", 18},
+                                                           {"divide", 2},    {"dividieren", 2},
+                                                           {"add", 9},       {"addieren", 9},
+                                                           {"subtract", 3},  {"subtrahieren", 3}};
+                 const std::string six = result("6 x 3");
+                 const std::string upper = result("6 X 3");
+                 const std::string stated = std::to_string(of.at(m[1]));
+                 return six == stated && upper == stated
+                     ? std::string()
+                     : "6 x 3 gives " + six + " and 6 X 3 gives " + upper;
+             }},
+            {"which stream a text goes to",
+             claims(
+                 {R"(([^.;]*?)\b(?:goes|go) to (standard output|standard error|standard input))",
+                  R"(([^.;]*?)\b(?:geht|gehen) auf die (Standardausgabe|Standardfehlerausgabe|Standardeingabe))",
+                  R"(([^.;]*?)\bauf die (Standardausgabe|Standardfehlerausgabe|Standardeingabe) (?:geht|gehen))"}),
+             [this](const std::smatch& m) { return checkStream(m[1], m[2]); }},
+            {"the line ends on Windows",
+             claims({R"(line ends? (?:are|is written as) (CR LF|LF|CR)\b)",
+                     R"(Zeilenende wird als (CR LF|LF|CR) geschrieben)"}),
+             [](const std::smatch& m) {
+                 return same(m[1], "CR LF",
+                             "the Windows build's runs under wine (portability.windows.*) "
+                             "read and write every line end as");
+             }},
+            {"the byte that ends the input on Windows",
+             claims({R"(Ctrl-Z byte \((0x[0-9A-F]+)\))", R"(Strg-Z-Byte \((0x[0-9A-F]+)\))"}),
+             [](const std::smatch& m) {
+                 return same(m[1], "0x1A",
+                             "the Windows build's text-mode input, run under wine "
+                             "(portability.windows.*), ends at");
+             }},
+            {"the byte of the closing prompt's ü",
+             claims({R"(single byte (0x[0-9A-F]{2}) \(ISO 8859-1\))",
+                     R"(einzelnes Byte (0x[0-9A-F]{2}) \(ISO 8859-1\))"}),
+             [this](const std::smatch& m) {
+                 return same(m[1], firstHighByte(program_.expression("1 + 2")),
+                             "the closing prompt's one byte above ASCII is");
+             }},
+            {"how an operator byte outside ASCII is written back",
+             claims({R"(first byte, (0x[0-9A-F]{2}))", R"(sein erstes Byte, (0x[0-9A-F]{2}))"}),
+             [this](const std::smatch& m) {
+                 return same(m[1], firstHighByte(program_.expression("3 \xC3\x97 4"), "In Zeile"),
+                             "3 × 4 typed in UTF-8 shows in the trace line as the byte");
+             }},
+            {"what a number without digits reads as",
+             claims({R"(without digits reads as (-?\d+))",
+                     R"(ohne Ziffern wird als (-?\d+) gelesen)"}),
+             [this](const std::smatch& m) { return same(m[1], firstItem("abc"), "abc reads as"); }},
+            {"the result of a division by zero",
+             claims({R"(by zero[^.]*? give (-?\d+))", R"(takes (-?\d+) as the result)",
+                     R"(nimmt (-?\d+) als Ergebnis)"}),
+             [this](const std::smatch& m) { return same(m[1], result("7 / 0"), "7 / 0 gives"); }},
+            {"the result of an operator not understood",
+             claims({R"(with the result (-?\d+))", R"(mit dem Ergebnis (-?\d+))"}),
+             [this](const std::smatch& m) { return same(m[1], result("1 ? 2"), "1 ? 2 gives"); }},
+            {"what the user types in the example run",
+             claims({R"(\b(?:typed|types) (-?\d+ \S -?\d+))", R"(\bgibt (-?\d+ \S -?\d+) ein)"}),
+             [this](const std::smatch& m) {
+                 return same(m[1], typedInExample(), "the example run types");
+             }},
+            {"the exit status of a write that SIGPIPE does not end",
+             claims({R"(head -0[^;]*;[^.]*?(?:status is|exit status|Exit-Status) (\d+))"}),
+             [this](const std::smatch& m) {
+                 return same(m[1], std::to_string(program_.writeError().status),
+                             "a failed write ends the run with the exit status");
+             }},
+        };
+        return all;
+    }
+
+    std::string checkWhiteSpace(const std::string& list)
+    {
+        static const std::map<std::string, int> named{{"tab", '\t'},
+                                                      {"line feed", '\n'},
+                                                      {"vertical tab", '\v'},
+                                                      {"form feed", '\f'},
+                                                      {"carriage return", '\r'},
+                                                      {"blank", ' '},
+                                                      {"space", ' '},
+                                                      {"Tabulator", '\t'},
+                                                      {"Zeilenvorschub", '\n'},
+                                                      {"vertikaler Tabulator", '\v'},
+                                                      {"Seitenvorschub", '\f'},
+                                                      {"Wagenrücklauf", '\r'},
+                                                      {"Leerzeichen", ' '}};
+        static const std::regex separator(R"(, and |, und |, | and | und )");
+        std::set<int> stated;
+        for (auto it = std::sregex_token_iterator(list.begin(), list.end(), separator, -1);
+             it != std::sregex_token_iterator(); ++it) {
+            const auto found = named.find(trimmed(it->str()));
+            if (found == named.end())
+                return "skips only the bytes of the table; it cannot tell what \"" +
+                    trimmed(it->str()) + "\" is, and";
+            stated.insert(found->second);
+        }
+        if (stated == program_.whiteSpace())
+            return {};
+        std::string skipped;
+        for (const int byte : program_.whiteSpace())
+            skipped += (skipped.empty() ? "" : " ") + hexByte(static_cast<unsigned char>(byte));
+        return "the program skips the bytes " + skipped;
+    }
+
+    std::string checkStream(const std::string& subject, const std::string& stream)
+    {
+        const bool german = stream.starts_with("Standard");
+        const std::string expected = streamOf(subject, german);
+        if (expected.empty())
+            return "the checker cannot tell which of the program's texts \"" + trimmed(subject) +
+                "\" means; the program writes its texts to";
+        // The runs show it: a plain run writes nothing to standard error,
+        // an unreadable input's message nothing to standard output.
+        const Run& plain = program_.expression("1 + 2");
+        const Run& failed = program_.readError();
+        const bool outputRight = plain.error.empty() && !plain.lines.empty();
+        const bool messageRight = !failed.error.empty() &&
+            std::none_of(failed.lines.begin(), failed.lines.end(),
+                         [&](const std::string& line) { return failed.error.find(line) == 0; });
+        if (!outputRight || !messageRight)
+            return "the runs show the texts elsewhere:";
+        return same(stream, expected, "the runs show that text on");
+    }
+
+    // The expression the doc's example run types after the prompt.
+    std::string typedInExample()
+    {
+        for (const Example& example : doc_->examples) {
+            const auto prompt = std::find(example.lines.begin(), example.lines.end(),
+                                          program_.expression("1 + 2").lines.at(0));
+            if (prompt != example.lines.end() && example.lines.end() - prompt >= 3)
+                return *(prompt + 2);
+        }
+        return "(no example run)";
+    }
+
+    void checkFacts(const Paragraph& paragraph, std::set<std::string>& stated)
+    {
+        for (const Fact& fact : facts())
+            for (const std::regex& claim : fact.claims)
+                forEach(paragraph, claim, [&](const std::smatch& match, std::size_t offset) {
+                    stated.insert(fact.what);
+                    const std::string shown = fact.check(match);
+                    if (!shown.empty())
+                        stale(paragraph, offset,
+                              "\"" + trimmed(match[0].str()) + "\" (" + fact.what + "), where " +
+                                  shown);
+                });
+    }
+
+    // The sections whose numbers are not the program's facts: how to
+    // build, install, package and test it.
+    static bool aboutTheProgram(const std::string& section)
+    {
+        static const std::set<std::string> others{
+            "Build and run", "Install",  "Packages", "Platforms",   "Test",      "License",
+            "NAME",          "SYNOPSIS", "SEE ALSO", "BEZEICHNUNG", "ÜBERSICHT", "SIEHE AUCH"};
+        return !others.contains(section);
+    }
+
+    // Every number a doc states about the program belongs to a fact or a
+    // quote that the checks above read: one that belongs to none is a
+    // claim nothing checks, or a quote the checker cannot read.
+    void checkEveryNumberIsChecked(const Paragraph& paragraph)
+    {
+        if (!aboutTheProgram(paragraph.section))
+            return;
+        // Names with digits in them, which state no number.
+        static const std::regex names(R"(UTF-8|ISO 8859-1)");
+        std::string text = paragraph.text;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), names);
+             it != std::sregex_iterator(); ++it)
+            std::fill_n(text.begin() + it->position(0), it->length(0), ' ');
+        static const std::regex number(R"(0x[0-9A-Fa-f]+|\d+)");
+        const auto& spans = covered_[&paragraph];
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+             it != std::sregex_iterator(); ++it) {
+            const auto at = static_cast<std::size_t>(it->position(0));
+            if (at > 0 &&
+                (std::isalnum(static_cast<unsigned char>(text[at - 1])) != 0 ||
+                 std::string_view("./_").find(text[at - 1]) != std::string_view::npos))
+                continue; // a part of a word or a file name
+            const bool checked = std::any_of(spans.begin(), spans.end(), [&](const auto& span) {
+                return span.first <= at && at < span.second;
+            });
+            if (!checked)
+                stale(paragraph, at,
+                      "\"" + it->str() + "\" in \"" + excerpt(paragraph.text, at) +
+                          "\" belongs to no fact or quote the docs test checks");
+        }
+    }
+
+    static std::string excerpt(const std::string& text, std::size_t at)
+    {
+        const std::size_t start = at < 30 ? 0 : at - 30;
+        return trimmed(text.substr(start, 60));
+    }
+
     Program& program_;
     const Doc* doc_ = nullptr;
     int failures_ = 0;
     int quotes_ = 0;
+    std::map<const Paragraph*, std::vector<std::pair<std::size_t, std::size_t>>> covered_;
 };
 
 } // namespace
