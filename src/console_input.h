@@ -46,7 +46,7 @@ void readNumber(ConsoleInput& input, std::int32_t& value);
 // input ending first leaves op as it is.
 void readOperator(ConsoleInput& input, char& op);
 
-// The pause: discards the rest of the line, at most 10 bytes with its line
-// end, then takes one more byte, waiting for it. Reads nothing once the
-// input has stopped.
+// The pause: discards the rest of the line, at most pauseDiscardLimit
+// bytes (console_input.cpp) with its line end, then takes one more byte,
+// waiting for it. Reads nothing once the input has stopped.
 void pauseForEnter(ConsoleInput& input);
