@@ -74,12 +74,18 @@ PendingOutput& pending()
 
 } // namespace
 
+// The loops below step through their bytes by offset rather than with
+// string_view::remove_prefix(), whose checks under _GLIBCXX_ASSERTIONS (a
+// packager's flag) live in the C++ library: the program then needs the C
+// library alone.
 bool writeAll(int fd, std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const long written = writeSome(fd, bytes);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const long written =
+            writeSome(fd, std::string_view(bytes.data() + done, bytes.size() - done));
         if (written >= 0)
-            bytes.remove_prefix(static_cast<std::size_t>(written));
+            done += static_cast<std::size_t>(written);
         else if (!waitToWriteAgain(fd, errno))
             return false;
     }
@@ -98,13 +104,15 @@ void flushOutput()
 void writeText(std::string_view text)
 {
     PendingOutput& out = pending();
-    while (!text.empty()) {
+    std::size_t done = 0;
+    while (done < text.size()) {
         if (out.size == out.bytes.size())
             flushOutput();
-        const std::size_t taken = std::min(text.size(), out.bytes.size() - out.size);
-        std::copy_n(text.begin(), taken, out.bytes.begin() + static_cast<std::ptrdiff_t>(out.size));
+        const std::size_t taken = std::min(text.size() - done, out.bytes.size() - out.size);
+        std::copy_n(text.begin() + static_cast<std::ptrdiff_t>(done), taken,
+                    out.bytes.begin() + static_cast<std::ptrdiff_t>(out.size));
         out.size += taken;
-        text.remove_prefix(taken);
+        done += taken;
     }
 }
 

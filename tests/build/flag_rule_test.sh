@@ -61,6 +61,23 @@ row other-flags "-march=native -funsigned-char" "" -O3 "${hardening[@]}"
 row packager-hardening "-fno-stack-protector -D_FORTIFY_SOURCE=3" "-Wl,-z,lazy" \
     -O3 -fno-stack-protector -D_FORTIFY_SOURCE=3 -Wl,-z,relro -Wl,-z,lazy \
     -- -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wl,-z,now
+# A packager's -fexceptions and the C++ library's assertions (as Fedora's
+# flags have them) leave the program needing the C library alone: the
+# program's code is compiled with -fno-exceptions after them, and calls
+# nothing whose assertion the C++ library holds.
+row library-checks "-O2 -fexceptions -D_GLIBCXX_ASSERTIONS" "" -O2 -fexceptions -fno-exceptions \
+    -D_GLIBCXX_ASSERTIONS -- -O3
+if command -v readelf >/dev/null; then
+    cmake --build "$work/library-checks" --target calculator >"$work/library-checks.build.log" 2>&1 ||
+        { cat "$work/library-checks.build.log"; echo "FAIL library-checks: the build failed"; failures=$((failures + 1)); }
+    needed=$(readelf --dynamic "$work/library-checks/calculator" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    if [ "$needed" != "libc.so.6" ]; then
+        echo "FAIL library-checks: the program needs"$'\n'"$needed"
+        failures=$((failures + 1))
+    fi
+    echo "library-checks: the program needs $needed alone"
+fi
+
 # A build that wants no hardening, or brings all of its own, gets none.
 cmake_args=(-DCALCULATOR_HARDENING=OFF)
 row no-hardening "" "" -O3 -- -fstack-protector-strong -fstack-clash-protection -fcf-protection \
