@@ -32,18 +32,10 @@ class CapturedOutput {
 public:
     CapturedOutput()
     {
-        std::array<int, 2> ends{};
-        if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0)
-            throw std::runtime_error("cannot capture standard output");
-        reader_ = ends[0];
-        // Room for every record of a run, none of them read until the end.
-        const int room = recordRoom;
-        setsockopt(ends[1], SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
         std::fflush(stdout); // what the test itself wrote goes where it belongs
         saved_ = dup(STDOUT_FILENO);
-        if (saved_ < 0 || dup2(ends[1], STDOUT_FILENO) < 0)
+        if (saved_ < 0 || dup2(recorder().writer, STDOUT_FILENO) < 0)
             throw std::runtime_error("cannot capture standard output");
-        close(ends[1]);
     }
     ~CapturedOutput() { finish(); }
     CapturedOutput(const CapturedOutput&) = delete;
@@ -54,15 +46,14 @@ public:
     // restored.
     void finish()
     {
-        if (reader_ < 0)
+        if (saved_ < 0)
             return;
         collect(true);
         flushOutput();
         dup2(saved_, STDOUT_FILENO);
         close(saved_);
+        saved_ = -1;
         collect(false);
-        close(reader_);
-        reader_ = -1;
     }
 
     // Everything written; call finish() first to include unflushed bytes.
@@ -81,15 +72,33 @@ public:
 private:
     static constexpr int recordRoom = 1 << 20;
 
+    // The socket pair, made once for every capture of the process: a fuzz
+    // target captures each of its inputs.
+    struct Recorder {
+        int reader = -1;
+        int writer = -1;
+    };
+    static const Recorder& recorder()
+    {
+        static const Recorder pair = [] {
+            std::array<int, 2> ends{};
+            if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0)
+                throw std::runtime_error("cannot capture standard output");
+            // Room for every record of a run, none of them read until the end.
+            const int room = recordRoom;
+            setsockopt(ends[1], SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
+            return Recorder{ends[0], ends[1]};
+        }();
+        return pair;
+    }
+
     // Takes the records written so far, each as a flush point or not.
     void collect(bool asFlushPoints)
     {
-        if (reader_ < 0)
-            return;
         // Larger than the program's output buffer, so no record is cut.
         std::array<char, std::size_t{64} << 10> record{};
         for (;;) {
-            const ssize_t got = recv(reader_, record.data(), record.size(), MSG_DONTWAIT);
+            const ssize_t got = recv(recorder().reader, record.data(), record.size(), MSG_DONTWAIT);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)
@@ -100,7 +109,6 @@ private:
         }
     }
 
-    int reader_ = -1;
     int saved_ = -1;
     std::string text_;
     std::vector<std::string> flushes_;
