@@ -983,12 +983,14 @@ private:
         static const std::regex trace(R"(trace|Protokoll)");
         static const std::regex message(R"(message|[Mm]eldung|calculator:)");
         static const std::regex output(R"(output|Ausgaben)");
-        if (std::regex_search(subject, trace) || !std::regex_search(subject, message)) {
-            if (!std::regex_search(subject, trace) && !std::regex_search(subject, output))
-                return {};
-            return german ? "Standardausgabe" : "standard output";
-        }
-        return german ? "Standardfehlerausgabe" : "standard error";
+        const std::string toOutput = german ? "Standardausgabe" : "standard output";
+        if (std::regex_search(subject, trace))
+            return toOutput;
+        if (std::regex_search(subject, message))
+            return german ? "Standardfehlerausgabe" : "standard error";
+        if (std::regex_search(subject, output))
+            return toOutput;
+        return {};
     }
 
     const std::vector<Fact>& facts()
@@ -999,7 +1001,9 @@ private:
                 compiled.emplace_back(pattern);
             return compiled;
         };
-        static const std::vector<Fact> all{
+        if (!facts_.empty())
+            return facts_;
+        facts_ = {
             {"how many bytes the pause discards",
              claims({R"(at most (\d+) bytes,? (?:including|with) its line end)",
                      R"(höchstens (\d+) Bytes einschließlich)"}),
@@ -1133,7 +1137,7 @@ private:
                              "a failed write ends the run with the exit status");
              }},
         };
-        return all;
+        return facts_;
     }
 
     std::string checkWhiteSpace(const std::string& list)
@@ -1181,9 +1185,10 @@ private:
         const Run& plain = program_.expression("1 + 2");
         const Run& failed = program_.readError();
         const bool outputRight = plain.error.empty() && !plain.lines.empty();
-        const bool messageRight = !failed.error.empty() &&
+        // Both messages begin with the program's name.
+        const bool messageRight = failed.error.starts_with("calculator:") &&
             std::none_of(failed.lines.begin(), failed.lines.end(),
-                         [&](const std::string& line) { return failed.error.find(line) == 0; });
+                         [](const std::string& line) { return line.starts_with("calculator:"); });
         if (!outputRight || !messageRight)
             return "the runs show the texts elsewhere:";
         return same(stream, expected, "the runs show that text on");
@@ -1268,6 +1273,7 @@ private:
     int failures_ = 0;
     int quotes_ = 0;
     std::map<const Paragraph*, std::vector<std::pair<std::size_t, std::size_t>>> covered_;
+    std::vector<Fact> facts_; // made once, as their patterns take long to compile
 };
 
 } // namespace
