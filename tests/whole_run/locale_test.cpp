@@ -27,7 +27,9 @@ TEST(GermanLocale, OutputIsByteIdentical)
         GTEST_SKIP() << missing;
     }
 
-    const ChildOptions options{.environment = {"LANG="s + german, "LC_ALL="s + german}};
+    // Spelt out, not joined with operator+: there GCC 14's link-time step
+    // warns of an overflow that cannot happen (-Wstringop-overflow).
+    const ChildOptions options{.environment = {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"}};
     for (const RunCase& c : readingCases) {
         const FinishedRun run = runWithInput(programLineEnds(c.input), options);
         EXPECT_EQ(run.output, expectedOutput(c.evaluation)) << c.name;
