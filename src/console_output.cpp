@@ -84,9 +84,12 @@ bool writeAll(int fd, std::string_view bytes)
     while (done < bytes.size()) {
         const long written =
             writeSome(fd, std::string_view(bytes.data() + done, bytes.size() - done));
-        if (written >= 0)
+        // A write that takes no byte of a non-empty buffer will take none
+        // the next time either: some file systems say so when they are
+        // full. It is a write error, not progress.
+        if (written > 0)
             done += static_cast<std::size_t>(written);
-        else if (!waitToWriteAgain(fd, errno))
+        else if (written == 0 || !waitToWriteAgain(fd, errno))
             return false;
     }
     return true;

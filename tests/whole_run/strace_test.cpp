@@ -435,6 +435,51 @@ TEST_F(UnderStrace, OneWritePerMessageOnStandardError)
     EXPECT_EQ(writesTo(2, log.path()), expected);
 }
 
+// Writes that fail, made to fail by strace: the first write, the prompt's,
+// fails with an error, or takes no byte (as some file systems say that
+// they are full), or every write takes none. Standard output gets nothing
+// after its first failed write, and the run still ends: the write error
+// is reported where standard error takes it, with status 1.
+struct WriteFaultCase {
+    std::string name;
+    std::string injection; // strace -e inject=... argument
+    std::string error; // standard error
+};
+
+void PrintTo(const WriteFaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WriteFaultUnderStrace : public UnderStrace,
+                              public testing::WithParamInterface<WriteFaultCase> {};
+
+TEST_P(WriteFaultUnderStrace, NothingMoreIsWrittenAndTheRunFails)
+{
+    const WriteFaultCase& c = GetParam();
+    // A program that takes a write of no byte for progress writes on for
+    // ever: the run is given a few seconds.
+    constexpr auto deadline = std::chrono::seconds(5);
+    ChildProcess program(command({"-o", "/dev/null", "-e", "trace=write", "-e", c.injection}),
+                         options({}));
+    program.write("12 * 3\n\n");
+    program.closeInput();
+    program.readToEnd(deadline);
+    ASSERT_EQ(program.waitForExit(deadline), 1)
+        << "a run that does not end within " << deadline.count() << " s has no status";
+    EXPECT_EQ(program.output(), "");
+    EXPECT_EQ(program.error(), c.error);
+}
+
+const WriteFaultCase writeFaultCases[] = {
+    {"PromptFails", "inject=write:error=EIO:when=1", std::string(writeErrorLine)},
+    {"PromptTakesNoByte", "inject=write:retval=0:when=1", std::string(writeErrorLine)},
+    {"NoWriteTakesAByte", "inject=write:retval=0", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Writes, WriteFaultUnderStrace, testing::ValuesIn(writeFaultCases),
+                         caseName<WriteFaultCase>);
+
 // Some file systems report a write error only when the file is closed. The
 // program closes its standard output and checks; strace makes that close
 // fail, and only that one: it injects the error into close() calls on the
