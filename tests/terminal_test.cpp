@@ -21,6 +21,11 @@ using namespace std::chrono_literals;
 
 constexpr auto timeout = 30s;
 constexpr auto gracePeriod = 300ms;
+// How long a test leaves the program waiting for input, and how much
+// processor time it may use meanwhile: a program that tried again and
+// again would use most of the wait.
+constexpr auto waitingFor = 1s;
+constexpr auto mostProcessorTime = 250ms;
 
 // What the terminal takes as "stop output" and "start output".
 constexpr std::string_view ctrlS = "\x13";
@@ -31,6 +36,15 @@ constexpr std::string_view ctrlQ = "\x11";
 std::string onScreen(std::string_view text)
 {
     return withCrLf(text);
+}
+
+// The screen after the prompt once "12 * 3" and Enter are typed: the
+// echo, the trace, the result and the closing prompt.
+std::string productTypedAndAnswered()
+{
+    return "12 * 3\r\n" +
+        onScreen(traceLine(entryTrace, '*', 12, 3) + traceLine(productTrace, '*', 12, 3) +
+                 "12 * 3 = 36\n" + std::string(closingPrompt));
 }
 
 TEST(Terminal, PromptThenResultThenWaitForEnter)
@@ -47,9 +61,7 @@ TEST(Terminal, PromptThenResultThenWaitForEnter)
     ASSERT_EQ(program.output(), prompt);
 
     program.write("12 * 3\r");
-    const std::string afterExpression = prompt + "12 * 3\r\n" +
-        onScreen(traceLine(entryTrace, '*', 12, 3) + traceLine(productTrace, '*', 12, 3) +
-                 "12 * 3 = 36\n" + std::string(closingPrompt));
+    const std::string afterExpression = prompt + productTypedAndAnswered();
     program.readOutput(afterExpression.size(), timeout);
     ASSERT_EQ(program.output(), afterExpression);
 
@@ -88,9 +100,7 @@ TEST(Terminal, StoppedNonBlockingOutputWaitsForCtrlQ)
     ASSERT_EQ(program.output(), prompt) << "written while the output was stopped";
 
     program.write(ctrlQ);
-    const std::string afterExpression = prompt + "12 * 3\r\n" +
-        onScreen(traceLine(entryTrace, '*', 12, 3) + traceLine(productTrace, '*', 12, 3) +
-                 "12 * 3 = 36\n" + std::string(closingPrompt));
+    const std::string afterExpression = prompt + productTypedAndAnswered();
     program.readOutput(afterExpression.size(), timeout);
     ASSERT_EQ(program.output(), afterExpression);
     const std::optional<int> flags = program.statusFlags(1);
@@ -100,6 +110,30 @@ TEST(Terminal, StoppedNonBlockingOutputWaitsForCtrlQ)
     EXPECT_EQ(program.waitForExit(timeout), 0);
     program.readToEnd(timeout);
     EXPECT_EQ(program.output(), afterExpression + "\r\n");
+}
+
+// Waiting for input on a terminal left non-blocking sleeps until a key is
+// typed: the terminal could take output all the while, and a wait that
+// asked for that too would come back at once, again and again.
+TEST(Terminal, WaitingForInputOnANonBlockingTerminalDoesNotSpin)
+{
+    if (!pseudoTerminalUsable()) {
+        failWhereRequired(noPseudoTerminal);
+        GTEST_SKIP() << noPseudoTerminal;
+    }
+    ChildProcess program(programCommand(), {.terminal = true, .nonBlockingTerminal = true});
+    const std::string prompt = onScreen(promptText);
+    program.readOutput(prompt.size(), timeout);
+    ASSERT_EQ(program.output(), prompt);
+    ASSERT_TRUE(program.runningAfter(waitingFor)) << "ended before the expression came";
+
+    program.write("12 * 3\r");
+    const std::string afterExpression = prompt + productTypedAndAnswered();
+    program.readOutput(afterExpression.size(), timeout);
+    ASSERT_EQ(program.output(), afterExpression);
+    program.write("\r");
+    EXPECT_EQ(program.waitForExit(timeout), 0);
+    EXPECT_LT(program.processorTime(), mostProcessorTime);
 }
 
 } // namespace

@@ -60,6 +60,26 @@ const ReadErrorCase readErrorCases[] = {
 INSTANTIATE_TEST_SUITE_P(Faults, ReadError, testing::ValuesIn(readErrorCases),
                          caseName<ReadErrorCase>);
 
+// A hang-up is no fault: input that another process left non-blocking,
+// whose writer closes it while the program waits for its next byte, has
+// ended, there as anywhere.
+TEST(NonBlockingInput, ClosedWhileWaitingIsTheEndOfInput)
+{
+    if (windowsProgram())
+        GTEST_SKIP() << "Windows has no non-blocking pipes";
+    ChildProcess program(programCommand(), {.nonBlockingInput = true});
+    program.write(programLineEnds("12 * 3\n"));
+    const std::string evaluation = traces(productTrace, '*', 12, 3) + "12 * 3 = 36\n";
+    program.readExpectedOutput(expectedOutput(evaluation), exitTimeout);
+    ASSERT_TRUE(program.runningAfter(gracePeriod)) << "ended without waiting for Enter";
+
+    program.closeInput();
+    EXPECT_EQ(program.waitForExit(exitTimeout), 0);
+    program.readToEnd(exitTimeout);
+    EXPECT_EQ(program.output(), expectedOutput(evaluation));
+    EXPECT_EQ(program.error(), "");
+}
+
 TEST(ReadAndWriteError, BothReported)
 {
     const FinishedRun run = runWithInput("", {.stdoutPath = "/dev/full", .stdinPath = "/"});
