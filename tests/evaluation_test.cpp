@@ -52,6 +52,8 @@ TEST(PrintErr, FlushesTheWholeLineBeforeReturning)
 {
     CapturedOutput out;
     printErr(entryTrace, '+', 1, 2);
+    // Ended before the check, whose failure message goes to standard output.
+    out.finish();
     const std::vector<std::string> expected{"In Zeile 54: '+' operand 1 = 1 and operand 2 = 2\n"};
     EXPECT_EQ(out.flushes(), expected);
 }
