@@ -12,20 +12,21 @@ work=$(mktemp -d)
 records=("$build_dir/install_manifest.txt" "$build_dir/install_folders.txt")
 
 # The install writes the build folder's manifest and the note of the
-# folders it made, which the uninstall of a real install reads: they are
-# kept aside and put back.
+# folders it made, which the uninstall of a real install reads. Those of
+# an earlier install are moved aside within the build folder, which keeps
+# them as they were even where that install was another user's (root's,
+# whose records this user cannot write), and are moved back at the end.
+kept=()
 for record in "${records[@]}"; do
-    if [ -f "$record" ]; then
-        cp -p "$record" "$work/${record##*/}.saved"
+    if [ -e "$record" ]; then
+        mv "$record" "$record.kept-by-install-test"
+        kept+=("$record")
     fi
 done
 restore() {
-    for record in "${records[@]}"; do
-        if [ -f "$work/${record##*/}.saved" ]; then
-            cp -p "$work/${record##*/}.saved" "$record"
-        else
-            rm -f "$record"
-        fi
+    rm -f "${records[@]}"
+    for record in "${kept[@]}"; do
+        mv "$record.kept-by-install-test" "$record"
     done
     rm -rf "$work"
 }
