@@ -127,4 +127,7 @@ if(NOT packager_sets_fortify AND NOT CALCULATOR_COMPILER_FORTIFIES
         $<$<OR:$<CONFIG:Release,RelWithDebInfo,MinSizeRel>,$<BOOL:${packager_optimises}>>:_FORTIFY_SOURCE=2>)
     string(APPEND calculator_hardening_added " -D_FORTIFY_SOURCE=2 (where optimised)")
 endif()
+if(NOT calculator_hardening_added)
+    set(calculator_hardening_added " none")
+endif()
 message(STATUS "Hardening added:${calculator_hardening_added}")
