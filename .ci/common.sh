@@ -31,6 +31,12 @@ install_groups() {
     fi
 }
 
+# How parallel every build and test run is: the caller's choice, as CMake
+# and CTest read it, and every CPU where the caller makes none. Debian's
+# package builds take the same (DEB_BUILD_OPTIONS=parallel=N).
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$CMAKE_BUILD_PARALLEL_LEVEL}
+
 # Each leg says how long it took.
 leg() {
     local name=$1 start=$SECONDS
