@@ -1,60 +1,11 @@
-# Packages: `cpack` in a build folder, or `cmake --build BUILD --target package`.
-# Linux: a .deb and a .tar.gz, and an .rpm with `cpack -G RPM`; the Windows
-# cross build: a .zip.
-#
-# What goes into which package is sorted by install component:
-#   program   the executable and README.md        every package
-#   manual    the manual pages                    .deb, .rpm and .tar.gz
-#   notices   LICENSE                             .rpm, .tar.gz and .zip
-#   debian    copyright and changelog.gz          .deb, as Debian policy asks
-# packaging/CPackPerGenerator.cmake picks the components for each generator.
-# `cmake --install` installs all but debian: LICENSE is the one licence file.
+# The CPack settings: `cpack` in a build folder, or
+# `cmake --build BUILD --target package`. Linux: a .deb and a .tar.gz, and
+# an .rpm with `cpack -G RPM`; the Windows cross build: a .zip. Each
+# package holds the install components (CMakeLists.txt) that
+# packaging/CPackPerGenerator.cmake picks for its generator.
 
 set(CALCULATOR_MAINTAINER "The calculator authors <calculator@example.org>"
     CACHE STRING "Maintainer named in the .deb: a name and a mail address")
-
-if(WIN32)
-    set(calculator_docdir .)
-else()
-    set(calculator_docdir ${CMAKE_INSTALL_DOCDIR})
-endif()
-install(FILES README.md DESTINATION ${calculator_docdir} COMPONENT program)
-option(CALCULATOR_INSTALL_LICENSE
-    "Install LICENSE into the documentation folder; off for a distribution whose package carries the licence its own way (%license, debian/copyright)" ON)
-if(CALCULATOR_INSTALL_LICENSE)
-    install(FILES LICENSE DESTINATION ${calculator_docdir} COMPONENT notices)
-endif()
-
-if(NOT WIN32)
-    # The licence in Debian's machine-readable copyright format: the
-    # permission text of LICENSE, each line indented, blank lines as " .".
-    file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-    string(FIND "${licence}" "Permission is hereby granted" permission_start)
-    string(SUBSTRING "${licence}" ${permission_start} -1 permission)
-    string(STRIP "${permission}" permission)
-    string(REPLACE "\n\n" "\n.\n" permission "${permission}")
-    string(REPLACE "\n" "\n " permission "${permission}")
-    set(copyright ${CMAKE_CURRENT_BINARY_DIR}/packaging/copyright)
-    file(WRITE ${copyright}
-        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
-        "Upstream-Name: calculator\n"
-        "\n"
-        "Files: *\n"
-        "Copyright: 2026 The calculator authors\n"
-        "License: Expat\n"
-        " ${permission}\n")
-    install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian
-        EXCLUDE_FROM_ALL)
-
-    set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog)
-    configure_file(${PROJECT_SOURCE_DIR}/CHANGELOG ${changelog} COPYONLY)
-    calculator_gzip(${changelog} compressed_changelog)
-    if(compressed_changelog)
-        add_custom_target(compressed_changelog ALL DEPENDS ${compressed_changelog})
-        install(FILES ${compressed_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR}
-            COMPONENT debian EXCLUDE_FROM_ALL)
-    endif()
-endif()
 
 set(CPACK_PACKAGE_NAME calculator)
 set(CPACK_PACKAGE_VENDOR "The calculator authors")

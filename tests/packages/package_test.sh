@@ -3,8 +3,9 @@
 # user gets it: unpacked, its program run on one expression as the built
 # one runs, its manual pages the built ones, its notices present.
 #   deb: the .deb, checked by lintian (no error or warning), its program
-#        by hardening-check (not for a cross build); copyright and
-#        changelog.gz under /usr/share/doc/calculator.
+#        by hardening-check (not for a cross build); copyright (that is
+#        packaging/copyright) and changelog.gz under
+#        /usr/share/doc/calculator.
 #   rpm: the .rpm, checked by rpmlint (packaging/rpmlint.toml) with no
 #        error or warning but the two that only a distribution settles,
 #        its metadata read back, installed by rpm into an empty folder and
@@ -24,6 +25,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "$@"; exit 1; }
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build_dir/CMakeCache.txt")
 
 generator=$(tr '[:lower:]' '[:upper:]' <<<"$kind")
 # A failed cpack shows its own output, then the logs of the steps it ran
@@ -59,6 +61,14 @@ deb)
     for file in copyright changelog.gz README.md; do
         [ -f "$doc/$file" ] || fail "no $file in usr/share/doc/calculator"
     done
+    # The copyright file is packaging/copyright, byte for byte, and that
+    # holds the permission text of LICENSE, each line indented by a blank
+    # and each empty line written " .".
+    cmp "$doc/copyright" "$source_dir/packaging/copyright" ||
+        fail "usr/share/doc/calculator/copyright is not packaging/copyright"
+    diff -u <(sed -n '/^Permission is hereby granted/,$p' "$source_dir/LICENSE") \
+        <(sed -n '/^ Permission is hereby granted/,$p' "$doc/copyright" | sed -e 's/^ \.$//' -e 's/^ //') ||
+        fail "packaging/copyright does not carry the permission text of LICENSE"
     # Every check of the installed hardening-check that applies here:
     # - control-flow protection not: Debian's own start files (Scrt1.o,
     #   crti.o, crtn.o) carry no CET property, so no program linked there
