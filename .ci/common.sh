@@ -17,14 +17,18 @@ install() {
     fi
 }
 
-# Installs the packages of the given groups of cmake/DebianPackages.cmake
-# (all of them without a group), the one list of them; cmake comes first,
-# as it reads that list. The locale tests need de_DE.UTF-8, made where the
-# locale sources are installed.
+# Installs the packages of the given groups of packaging/debian-packages.txt
+# (all of them without a group), the one list of them. The locale tests
+# need de_DE.UTF-8, made where the locale sources are installed.
 install_groups() {
-    local packages
-    install cmake
-    mapfile -t packages < <(cmake -P cmake/DebianPackages.cmake "$@")
+    local packages=() group
+    if (($#)); then
+        for group in "$@"; do
+            packages+=($(sed -n "s/^$group: //p" packaging/debian-packages.txt))
+        done
+    else
+        packages=($(sed -n 's/^[^#][^:]*: //p' packaging/debian-packages.txt))
+    fi
     install "${packages[@]}"
     if [ -d /usr/share/i18n/locales ] && ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
         localedef -i de_DE -f UTF-8 de_DE.UTF-8

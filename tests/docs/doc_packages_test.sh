@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The packages that the install lines of README.md, CONTRIBUTING.md and
-# MACHINERY.md name, against cmake/DebianPackages.cmake, and the version in
+# MACHINERY.md name, against packaging/debian-packages.txt, and the version in
 # the names of README's packages.
 #
 # Usage: doc_packages_test.sh BUILD_DIR SOURCE_DIR
@@ -11,16 +11,16 @@ status=0
 # The install lines that name packages themselves, not through the list:
 # README's build and test lines name the groups build and tests, and each
 # package they name is one of the list.
-listing=$source_dir/cmake/DebianPackages.cmake
-listed=$(cmake -P "$listing")
-mapfile -t needed < <(cmake -P "$listing" build tests)
+listing=$source_dir/packaging/debian-packages.txt
+listed=$(sed -n 's/^[^#][^:]*: //p' "$listing" | tr ' ' '\n')
+needed=($(sed -n -E 's/^(build|tests): //p' "$listing"))
 for file in README.md CONTRIBUTING.md MACHINERY.md; do
     named=$(sed -n 's/^apt-get install \([^$]*\)$/\1/p' "$source_dir/$file" | tr ' ' '\n')
     for package in $named; do
         # A here-string, not a pipe: grep -q stops at the first match, and
         # a writer still writing would die of SIGPIPE.
         grep -qxF -- "$package" <<<"$listed" ||
-            { echo "$file is stale: it names $package, which cmake/DebianPackages.cmake does not list"; status=1; }
+            { echo "$file is stale: it names $package, which packaging/debian-packages.txt does not list"; status=1; }
     done
     if [ "$file" = README.md ]; then
         for package in "${needed[@]}"; do

@@ -7,7 +7,7 @@
 #
 # Adding a platform is one calculator_test_variant() call in the list of
 # variants.cmake, the Debian packages its build and run need as the group
-# variant_NAME in cmake/DebianPackages.cmake, and its toolchain file in
+# variant_NAME in packaging/debian-packages.txt, and its toolchain file in
 # cmake/toolchains/ if it is a cross build:
 #   calculator_test_variant(NAME
 #       [TOOLCHAIN file]          cmake/toolchains/<file>.cmake

@@ -1,7 +1,7 @@
 # The platforms the whole-run cases also run on, one
 # calculator_test_variant() entry each (TestVariants.cmake says what each
-# argument does); each has its Debian packages in cmake/DebianPackages.cmake,
-# as the group variant_NAME.
+# argument does); each has its Debian packages in
+# packaging/debian-packages.txt, as the group variant_NAME.
 #   libcxx         Clang with libc++, the standard library of macOS and FreeBSD
 #   unsigned-char  char unsigned, as on ARM and PowerPC
 #   powerpc        32-bit big-endian, with its .deb; run under qemu with the
