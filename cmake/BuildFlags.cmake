@@ -21,9 +21,9 @@
 # independent(TARGET...) makes the dynamic build PIE where the compiler
 # does not already make every executable PIE.
 #
-# The target calculator_hardening carries the hardening flags;
-# -DCALCULATOR_HARDENING=OFF leaves it empty, for a build that wants none
-# or brings all of its own.
+# The hardening flags go to the target calculator_build_rules;
+# -DCALCULATOR_HARDENING=OFF adds none, for a build that wants none or
+# brings all of its own.
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
@@ -48,7 +48,6 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES AND NOT packager_sets_
     set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
 endif()
 
-add_library(calculator_hardening INTERFACE)
 set(calculator_hardening_added "")
 
 # Adds FLAG, unless the packager's flags name its family (PATTERN) or the
@@ -60,7 +59,7 @@ function(calculator_harden_compile flag pattern)
         check_cxx_compiler_flag(${flag} ${supported})
     endif()
     if(NOT packager_sets AND ${supported})
-        target_compile_options(calculator_hardening INTERFACE ${flag})
+        target_compile_options(calculator_build_rules INTERFACE ${flag})
         set(calculator_hardening_added "${calculator_hardening_added} ${flag}" PARENT_SCOPE)
     endif()
 endfunction()
@@ -73,7 +72,7 @@ function(calculator_harden_link keyword pattern)
         check_linker_flag(CXX LINKER:-z,${keyword} ${supported})
     endif()
     if(NOT packager_sets AND ${supported})
-        target_link_options(calculator_hardening INTERFACE LINKER:-z,${keyword})
+        target_link_options(calculator_build_rules INTERFACE LINKER:-z,${keyword})
         set(calculator_hardening_added "${calculator_hardening_added} -z ${keyword}" PARENT_SCOPE)
     endif()
 endfunction()
@@ -123,7 +122,7 @@ if(NOT packager_sets_fortify AND NOT CALCULATOR_COMPILER_FORTIFIES
    AND NOT (CALCULATOR_SANITIZE OR CALCULATOR_FUZZ))
     # Optimised: the build type says so, or the packager's own -O does.
     calculator_packager_names(" -O([1-9sgz]|fast)? " packager_optimises)
-    target_compile_definitions(calculator_hardening INTERFACE
+    target_compile_definitions(calculator_build_rules INTERFACE
         $<$<OR:$<CONFIG:Release,RelWithDebInfo,MinSizeRel>,$<BOOL:${packager_optimises}>>:_FORTIFY_SOURCE=2>)
     string(APPEND calculator_hardening_added " -D_FORTIFY_SOURCE=2 (where optimised)")
 endif()

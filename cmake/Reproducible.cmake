@@ -1,6 +1,6 @@
 # Bit-for-bit reproducible builds: the same sources give the same program
-# wherever and whenever they are built. The target calculator_reproducible
-# carries
+# wherever and whenever they are built. The target calculator_build_rules
+# gets
 #   -ffile-prefix-map   with -DCALCULATOR_MAP_BUILD_PATHS=ON, which the
 #                       presets of the project's own packages set: the
 #                       source and build folders' paths mapped to "." and
@@ -15,8 +15,6 @@
 option(CALCULATOR_MAP_BUILD_PATHS
     "Map the source and build folders' paths to . and build in what is compiled, as the project's package presets do" OFF)
 
-add_library(calculator_reproducible INTERFACE)
-
 if(CALCULATOR_MAP_BUILD_PATHS)
     check_cxx_compiler_flag(-ffile-prefix-map=a=b CALCULATOR_COMPILER_HAS_FILE_PREFIX_MAP)
     if(NOT CALCULATOR_COMPILER_HAS_FILE_PREFIX_MAP)
@@ -24,7 +22,7 @@ if(CALCULATOR_MAP_BUILD_PATHS)
     endif()
     # The build folder last: it may lie inside the source folder, and the
     # last matching map is the one applied.
-    target_compile_options(calculator_reproducible INTERFACE
+    target_compile_options(calculator_build_rules INTERFACE
         -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
         -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 endif()
@@ -32,6 +30,6 @@ endif()
 if(WIN32)
     check_linker_flag(CXX LINKER:--no-insert-timestamp CALCULATOR_LINKER_HAS_NO_TIMESTAMP)
     if(CALCULATOR_LINKER_HAS_NO_TIMESTAMP)
-        target_link_options(calculator_reproducible INTERFACE LINKER:--no-insert-timestamp)
+        target_link_options(calculator_build_rules INTERFACE LINKER:--no-insert-timestamp)
     endif()
 endif()

@@ -217,8 +217,11 @@ Doc readManualPage(const std::string& name, std::istream& in)
         if (macro == "B" || macro == "I") {
             const std::vector<std::string> words = macroArguments(rest);
             std::string joined;
-            for (const std::string& word : words)
-                joined += (joined.empty() ? "" : " ") + unescapedRoff(word);
+            for (const std::string& word : words) {
+                if (!joined.empty())
+                    joined += ' ';
+                joined += unescapedRoff(word);
+            }
             builder.add(joined, number);
         } else if (macro.size() == 2 &&
                    std::string_view("BIR").find(macro[0]) != std::string::npos &&
