@@ -13,6 +13,8 @@ source_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$@"; exit 1; }
+source "$source_dir/tests/support/needs.sh"
+needs pages groff mandoc
 
 source "$source_dir/tests/copies/program_texts.sh"
 mapfile -t texts < <(program_texts "$build_dir/calculator" |

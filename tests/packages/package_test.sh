@@ -26,6 +26,12 @@ trap 'rm -rf "$work"' EXIT
 
 fail() { echo "$@"; exit 1; }
 source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build_dir/CMakeCache.txt")
+source "$source_dir/tests/support/needs.sh"
+case $kind in
+deb) needs package_deb dpkg-deb file lintian hardening-check readelf ;;
+rpm) needs package_rpm rpmbuild rpm rpmlint ;;
+tgz) needs package_tgz file ;;
+esac
 
 generator=$(tr '[:lower:]' '[:upper:]' <<<"$kind")
 # A failed cpack shows its own output, then the logs of the steps it ran

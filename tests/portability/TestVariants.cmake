@@ -93,7 +93,7 @@ function(calculator_test_variant name)
         foreach(test_program IN LISTS calculator_whole_run_tests)
             if(NOT test_program STREQUAL "terminal_test")
                 gtest_discover_tests(${test_program} NO_PRETTY_VALUES TEST_PREFIX ${prefix}
-                    EXTRA_ARGS ${calculator_test_arguments} --windows ${runner} ${dir}/calculator.exe
+                    EXTRA_ARGS --windows ${runner} ${dir}/calculator.exe
                     PROPERTIES FIXTURES_REQUIRED wine)
             endif()
         endforeach()
@@ -101,7 +101,7 @@ function(calculator_test_variant name)
     endif()
     foreach(test_program IN LISTS calculator_whole_run_tests)
         gtest_discover_tests(${test_program} NO_PRETTY_VALUES TEST_PREFIX ${prefix}
-            EXTRA_ARGS ${calculator_test_arguments} ${runner} ${dir}/calculator)
+            EXTRA_ARGS ${runner} ${dir}/calculator)
     endforeach()
     if(variant_DEB)
         add_test(NAME ${prefix}package.deb

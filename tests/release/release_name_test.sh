@@ -7,9 +7,10 @@
 # holds the commit's files, with the commit's time and modes 644 and 755.
 #
 # Usage: release_name_test.sh SOURCE_DIR
-# Needs git, dpkg and rpm.
 set -euo pipefail
 source_dir=$(realpath "$1")
+source "$source_dir/tests/support/needs.sh"
+needs release_name git dpkg rpm
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {

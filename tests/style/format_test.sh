@@ -3,8 +3,10 @@
 # file that is not is named with the lines clang-format would change.
 # `git ls-files -z '*.c' '*.cpp' '*.h' | xargs -0 clang-format -i` formats.
 #
-# Usage: format_test.sh SOURCE_DIR CLANG_FORMAT
+# Usage: format_test.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
-git ls-files -z '*.c' '*.cpp' '*.h' | xargs -0 "$2" --dry-run -Werror
+source tests/support/needs.sh
+needs style git clang-format
+git ls-files -z '*.c' '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 echo "$(git ls-files '*.c' '*.cpp' '*.h' | wc -l) files formatted as .clang-format has it"

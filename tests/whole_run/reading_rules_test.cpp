@@ -2,7 +2,7 @@
 // on standard input, the whole output compared byte for byte, whether the
 // program waits for Enter, and the exit status.
 //
-// Usage: run_test [gtest options] [--require-all] [--windows] COMMAND...
+// Usage: run_test [gtest options] [--windows] COMMAND... (program_under_test.h)
 
 #include "case_name.h"
 #include "child_process.h"
