@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         violated("result " + std::to_string(result) + " differs from the 32-bit result " +
                  std::to_string(expected.result));
     if (captured.text() != expected.output)
-        violatedOutput("output differs from the reference", captured.text(), expected.output);
+        violatedOutput("output differs from the reference (fuzz/reference_evaluation.h)",
+                       captured.text(), expected.output);
     return 0;
 }

@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         resultLine(items.wert1, items.op, items.wert2, expected.result) +
         std::string(closingPrompt);
     if (output != reference)
-        violatedOutput("output differs from the reference run of the items read from the input",
+        violatedOutput("output differs from the reference run of the items read from the input "
+                       "(tests/support/reference_reader.h, fuzz/reference_evaluation.h)",
                        output, reference);
     return 0;
 }
