@@ -3,8 +3,9 @@
 # whose CHANGELOG releases 1.0.0 and then 1.1.0: the release commit untagged
 # and tagged, two commits after it, and a shallow clone that does not reach
 # it; then their order under dpkg's and rpm's version comparison, which
-# must agree: 1.0.0 < 1.1.0 < shallow < two after < 1.1.1. Each tarball
-# holds the commit's files, with the commit's time and modes 644 and 755.
+# must agree: 1.0.0 < 1.1.0 < shallow < two after < 1.1.1, for rpm with
+# ^ in place of + as well. Each tarball holds the commit's files, with the
+# commit's time and modes 644 and 755.
 #
 # Usage: release_name_test.sh SOURCE_DIR
 set -euo pipefail
@@ -103,7 +104,12 @@ order=(1.0.0 1.1.0 "$shallow" "$two_after" 1.1.1)
 for ((i = 0; i + 1 < ${#order[@]}; i++)); do
     lower=${order[i]} higher=${order[i + 1]}
     dpkg --compare-versions "$lower" lt "$higher" || fail "dpkg orders $lower above $higher"
-    by_rpm=$(rpm --eval "%{lua:print(rpm.vercmp('$lower', '$higher'))}")
-    [ "$by_rpm" = -1 ] || fail "rpm orders $lower against $higher as $by_rpm"
-    echo "$lower < $higher for dpkg and rpm"
+    # For rpm also as a Fedora-family package writes them, with ^ for +
+    # (packaging/DISTRIBUTIONS.md says why).
+    for pair in "$lower $higher" "${lower/+/^} ${higher/+/^}"; do
+        read -r rpm_lower rpm_higher <<<"$pair"
+        by_rpm=$(rpm --eval "%{lua:print(rpm.vercmp('$rpm_lower', '$rpm_higher'))}")
+        [ "$by_rpm" = -1 ] || fail "rpm orders $rpm_lower against $rpm_higher as $by_rpm"
+    done
+    echo "$lower < $higher for dpkg and rpm, and ${lower/+/^} < ${higher/+/^} for rpm"
 done
