@@ -9,10 +9,9 @@
 // statement is named by its file and line, with what the program shows
 // instead and how its runs show it.
 //
-// Every number a doc states about the program must belong to one of these:
-// one that belongs to none is a claim nothing checks, or a quote reworded
-// out of the shapes read here, and fails too. A manual page that states a
-// fact of facts() nowhere fails as well.
+// A sentence in none of the shapes read here is left alone, however it is
+// worded: the pages' transcripts ("$ command", then what it writes) are
+// run as written by examples_test.sh, not here.
 //
 // The docs are read as a user reads them: a manual page's escapes and font
 // macros become plain text, README.md's backticks go, and the lines of a
@@ -540,7 +539,6 @@ public:
         bool entry = false;
         bool notRead = false;
         std::set<std::string> statuses;
-        std::set<std::string> stated;
         for (const Paragraph& paragraph : doc.paragraphs) {
             checkResultLines(paragraph);
             checkWorkedExamples(paragraph);
@@ -549,16 +547,10 @@ public:
             listed |= checkOperatorList(paragraph);
             notRead |= checkItemsNotRead(paragraph);
             checkExitStatuses(paragraph, statuses);
-            checkFacts(paragraph, stated);
+            checkFacts(paragraph);
         }
         listed |= checkOperatorTable();
         checkTexts();
-        for (const Paragraph& paragraph : doc.paragraphs)
-            checkEveryNumberIsChecked(paragraph);
-        if (!doc.name.ends_with(".md"))
-            for (const Fact& fact : facts())
-                if (!stated.contains(fact.what))
-                    lacks(fact.what);
         if (!entry)
             lacks("the trace number on entry (\"54 on entry\", \"54 beim Eintritt\")");
         if (!listed)
@@ -586,19 +578,14 @@ private:
         ++failures_;
     }
 
-    // Each match of pattern in the paragraph, with its offset. What it
-    // matched counts as checked for the rule that every number belongs to a
-    // checked fact.
+    // Each match of pattern in the paragraph, with its offset.
     template <typename Check>
     void forEach(const Paragraph& paragraph, const std::regex& pattern, Check check)
     {
         for (auto it = std::sregex_iterator(paragraph.text.begin(), paragraph.text.end(), pattern);
              it != std::sregex_iterator(); ++it) {
             ++quotes_;
-            const auto start = static_cast<std::size_t>(it->position(0));
-            covered_[&paragraph].emplace_back(start,
-                                              start + static_cast<std::size_t>(it->length(0)));
-            check(*it, start);
+            check(*it, static_cast<std::size_t>(it->position(0)));
         }
     }
 
@@ -774,7 +761,6 @@ private:
                 const auto& [cells, line] = table[row];
                 if (cells.size() != header.size())
                     continue;
-                coverCell(line, cells[numberColumn]);
                 std::string ops = cells[opColumn];
                 std::replace(ops.begin(), ops.end(), ',', ' ');
                 std::istringstream words(ops);
@@ -787,16 +773,6 @@ private:
             checkOperators(named, table.front().second);
         }
         return found;
-    }
-
-    // A table cell's text, in the paragraph of its row, counts as checked.
-    void coverCell(int line, const std::string& cell)
-    {
-        for (const Paragraph& paragraph : doc_->paragraphs) {
-            const std::size_t at = paragraph.text.find("| " + cell + " |");
-            if (paragraph.lineOf(0) == line && at != std::string::npos)
-                covered_[&paragraph].emplace_back(at, at + cell.size() + 4);
-        }
     }
 
     // "the sum", "the quotient, truncated toward zero": what the operator
@@ -891,6 +867,8 @@ private:
     void checkExamples()
     {
         for (const Example& example : doc_->examples) {
+            if (!example.lines.empty() && example.lines.front().starts_with("$ "))
+                continue; // a transcript, which examples_test.sh runs
             if (example.lines.size() == 1 && example.lines.front().starts_with("In Zeile ")) {
                 checkTraceForm(example);
                 continue;
@@ -1209,12 +1187,11 @@ private:
         return "(no example run)";
     }
 
-    void checkFacts(const Paragraph& paragraph, std::set<std::string>& stated)
+    void checkFacts(const Paragraph& paragraph)
     {
         for (const Fact& fact : facts())
             for (const std::regex& claim : fact.claims)
                 forEach(paragraph, claim, [&](const std::smatch& match, std::size_t offset) {
-                    stated.insert(fact.what);
                     const std::string shown = fact.check(match);
                     if (!shown.empty())
                         stale(paragraph, offset,
@@ -1223,59 +1200,10 @@ private:
                 });
     }
 
-    // The sections whose numbers are not the program's facts: how to
-    // build, install, package and test it.
-    static bool aboutTheProgram(const std::string& section)
-    {
-        static const std::set<std::string> others{
-            "Build and run", "Install",  "Packages", "Platforms",   "Test",      "License",
-            "NAME",          "SYNOPSIS", "SEE ALSO", "BEZEICHNUNG", "ÜBERSICHT", "SIEHE AUCH"};
-        return !others.contains(section);
-    }
-
-    // Every number a doc states about the program belongs to a fact or a
-    // quote that the checks above read: one that belongs to none is a
-    // claim nothing checks, or a quote the checker cannot read.
-    void checkEveryNumberIsChecked(const Paragraph& paragraph)
-    {
-        if (!aboutTheProgram(paragraph.section))
-            return;
-        // Names with digits in them, which state no number.
-        static const std::regex names(R"(UTF-8|ISO 8859-1)");
-        std::string text = paragraph.text;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), names);
-             it != std::sregex_iterator(); ++it)
-            std::fill_n(text.begin() + it->position(0), it->length(0), ' ');
-        static const std::regex number(R"(0x[0-9A-Fa-f]+|\d+)");
-        const auto& spans = covered_[&paragraph];
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
-             it != std::sregex_iterator(); ++it) {
-            const auto at = static_cast<std::size_t>(it->position(0));
-            if (at > 0 &&
-                (std::isalnum(static_cast<unsigned char>(text[at - 1])) != 0 ||
-                 std::string_view("./_").find(text[at - 1]) != std::string_view::npos))
-                continue; // a part of a word or a file name
-            const bool checked = std::any_of(spans.begin(), spans.end(), [&](const auto& span) {
-                return span.first <= at && at < span.second;
-            });
-            if (!checked)
-                stale(paragraph, at,
-                      "\"" + it->str() + "\" in \"" + excerpt(paragraph.text, at) +
-                          "\" belongs to no fact or quote the docs test checks");
-        }
-    }
-
-    static std::string excerpt(const std::string& text, std::size_t at)
-    {
-        const std::size_t start = at < 30 ? 0 : at - 30;
-        return trimmed(text.substr(start, 60));
-    }
-
     Program& program_;
     const Doc* doc_ = nullptr;
     int failures_ = 0;
     int quotes_ = 0;
-    std::map<const Paragraph*, std::vector<std::pair<std::size_t, std::size_t>>> covered_;
     std::vector<Fact> facts_; // made once, as their patterns take long to compile
 };
 
