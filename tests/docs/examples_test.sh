@@ -3,10 +3,11 @@
 # the built pages whose lines begin with "$ " is a transcript, a command
 # after each "$ " and the lines up to the next one what it writes, standard
 # output and error as a terminal shows them. Each command runs in bash, in
-# an empty folder, with the built calculator first in PATH and nothing on
-# standard input but what the command gives it; what it writes must be
-# the transcript's lines, byte for byte. A failure names the page's source
-# and line.
+# an empty folder, with the built calculator first in PATH, no other
+# environment (so the C locale, which holds wherever the reader runs it)
+# and nothing on standard input but what the command gives it; what it
+# writes must be the transcript's lines, byte for byte. A failure names
+# the page's source and line.
 #
 # Usage: examples_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -41,8 +42,8 @@ for page in calculator.1 de/calculator.1; do
         [ -n "${command:-}" ] || return 0
         examples=$((examples + 1))
         mkdir -p "$work/run" && rm -rf "${work:?}/run/"*
-        (cd "$work/run" && PATH="$build_dir:$PATH" bash -c "$command" </dev/null >"$work/written" 2>&1) ||
-            true
+        (cd "$work/run" && env -i PATH="$build_dir:$PATH" HOME="$work/run" bash -c "$command" \
+            </dev/null >"$work/written" 2>&1) || true
         if ! cmp -s "$work/shown" "$work/written"; then
             echo "man/$page.in:$line: \"\$ $command\" shows other bytes than it writes:"
             diff -u --label shown --label written "$work/shown" "$work/written" || true
