@@ -16,6 +16,9 @@ namespace {
 std::vector<std::string> command;
 bool windows = false;
 
+constexpr std::string_view everyTestMustRun =
+    ", and every test must run here (CALCULATOR_REQUIRE_ALL_TESTS)";
+
 bool allRequired()
 {
     const char* const required = std::getenv("CALCULATOR_REQUIRE_ALL_TESTS");
@@ -57,7 +60,7 @@ std::string programLineEnds(std::string_view text)
 void failWhereRequired(std::string_view missing)
 {
     if (allRequired())
-        ADD_FAILURE() << missing << ", and every test must run here (CALCULATOR_REQUIRE_ALL_TESTS)";
+        ADD_FAILURE() << missing << everyTestMustRun;
 }
 
 int main(int argc, char** argv)
@@ -87,8 +90,7 @@ int main(int argc, char** argv)
         skipReason = command.front() + " not found (Debian: " + *runnerPackages + ")";
     if (skipReason && !GTEST_FLAG_GET(list_tests)) {
         if (allRequired()) {
-            std::cout << *skipReason
-                      << ", and every test must run here (CALCULATOR_REQUIRE_ALL_TESTS)\n";
+            std::cout << *skipReason << everyTestMustRun << '\n';
             return 1;
         }
         // No test runs, in GoogleTest's words for a skipped one, which CTest
