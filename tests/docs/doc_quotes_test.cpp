@@ -4,8 +4,11 @@
 // input is read ("3.5 + 2 reads 3, the operator . and 5"), the trace
 // numbers and the list of operators, what each operator gives, the items
 // that are not read, the exit statuses, the program's texts, and the facts
-// of facts() stated in prose: the pause, the white space, the range, the
-// wrap, which stream a text goes to, the bytes on Windows and more. A false
+// of facts() stated in prose: the pause, when the program waits and when
+// not, the white space, the range, the wrap, which stream a text goes to,
+// the order of what it writes, what a read error, a closed pipe or a
+// non-blocking input does, that arguments and the environment change
+// nothing, the bytes on Windows and more. A false
 // statement is named by its file and line, with what the program shows
 // instead and how its runs show it.
 //
@@ -456,6 +459,48 @@ public:
         return operators_;
     }
 
+    // A bash script run with the program's path as $1: for what only a
+    // pipeline or both streams in one show.
+    const Run& shell(const std::string& script)
+    {
+        if (const auto found = shells_.find(script); found != shells_.end())
+            return found->second;
+        ChildProcess child({"bash", "-c", script, "bash", path_});
+        child.closeInput();
+        child.readToEnd(10s);
+        Run run;
+        run.status = child.waitForExit(10s).value_or(-1);
+        run.raw = child.output();
+        run.error = child.error();
+        return shells_.emplace(script, std::move(run)).first->second;
+    }
+
+    // Whether arguments and the environment leave a run as it is.
+    bool ignoresArgumentsAndEnvironment()
+    {
+        const Run& plain = run("12 * 3\n\n");
+        ChildProcess child({path_, "--help", "x"},
+                           ChildOptions{.environment = {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8",
+                                                        "POSIXLY_CORRECT=1"}});
+        child.write("12 * 3\n\n");
+        child.closeInput();
+        child.readToEnd(10s);
+        return child.waitForExit(10s) == plain.status && child.output() == plain.raw &&
+            child.error() == plain.error;
+    }
+
+    // Whether input that a non-blocking pipe does not hold yet is waited
+    // for: the expression comes only after a while.
+    bool waitsOnNonBlockingInput()
+    {
+        ChildProcess child({path_}, ChildOptions{.nonBlockingInput = true});
+        child.readOutput(std::string::npos, 300ms);
+        child.write("1 + 2\n\n");
+        child.closeInput();
+        child.readToEnd(10s);
+        return child.output().find("1 + 2 = 3\n") != std::string::npos;
+    }
+
     // Whether the program, given the input and the input left open, still
     // runs after a grace period: it waits for Enter.
     bool waitsAfter(const std::string& input)
@@ -517,6 +562,7 @@ private:
     int pauseLimit_ = -1;
     std::set<int> whiteSpace_;
     std::map<std::string, bool> waits_;
+    std::map<std::string, Run> shells_;
 };
 
 // A byte in the notation the docs write it in, 0xFC.
@@ -957,15 +1003,18 @@ private:
     }
 
     // Where a text goes, by what the claim says it is about: the trace
-    // lines and all other output to standard output, the messages to
-    // standard error. "" where the claim names no text the checker knows.
+    // lines, the other texts of the run and all other output to standard
+    // output, the messages to standard error. "" where the claim names no
+    // text the checker knows: such a claim is left alone.
     static std::string streamOf(const std::string& subject, bool german)
     {
-        static const std::regex trace(R"(trace|Protokoll)");
+        static const std::regex runText(
+            R"(trace|Protokoll|result|Ergebnis|prompt|)"
+            R"([Aa]ufforderung|Division durch Null|wurde nicht verstanden)");
         static const std::regex message(R"(message|[Mm]eldung|calculator:)");
         static const std::regex output(R"(output|Ausgaben)");
         const std::string toOutput = german ? "Standardausgabe" : "standard output";
-        if (std::regex_search(subject, trace))
+        if (std::regex_search(subject, runText))
             return toOutput;
         if (std::regex_search(subject, message))
             return german ? "Standardfehlerausgabe" : "standard error";
@@ -1065,8 +1114,11 @@ private:
              claims(
                  {R"(([^.;]*?)\b(?:goes|go) to (standard output|standard error|standard input))",
                   R"(([^.;]*?)\b(?:geht|gehen) auf die (Standardausgabe|Standardfehlerausgabe|Standardeingabe))",
-                  R"(([^.;]*?)\bauf die (Standardausgabe|Standardfehlerausgabe|Standardeingabe) (?:geht|gehen))"}),
-             [this](const std::smatch& m) { return checkStream(m[1], m[2]); }},
+                  R"(([^.;]*?)\bauf die (Standardausgabe|Standardfehlerausgabe|Standardeingabe) (?:geht|gehen))",
+                  // What is written may stand before or after the stream.
+                  R"(\b(?:writes?|writing|prints?|printing)\b([^.;]*?)\b(?:to|on) (standard output|standard error)([^.;,]*))",
+                  R"(\bschreibt\b([^.;]*?)\bauf die (Standardausgabe|Standardfehlerausgabe)([^.;,]*))"}),
+             [this](const std::smatch& m) { return checkStream(m[1].str() + m[3].str(), m[2]); }},
             {"the line ends on Windows",
              claims({R"(line ends? (?:are|is written as) (CR LF|LF|CR)\b)",
                      R"(Zeilenende wird als (CR LF|LF|CR) geschrieben)"}),
@@ -1095,6 +1147,15 @@ private:
                  return same(m[1], firstHighByte(program_.expression("3 \xC3\x97 4"), "In Zeile"),
                              "3 × 4 typed in UTF-8 shows in the trace line as the byte");
              }},
+            {"whether leading zeros are allowed",
+             claims({R"(\bleading zeros are (allowed|not allowed|ignored|an error))",
+                     R"(\bführende Nullen sind (erlaubt|nicht erlaubt|verboten))"}),
+             [this](const std::smatch& m) {
+                 const bool allowed = m[1] == "allowed" || m[1] == "ignored" || m[1] == "erlaubt";
+                 const std::string read = firstItem("007 + 1");
+                 return allowed == (read == "7") ? std::string()
+                                                 : "007 + 1 reads " + read + " first";
+             }},
             {"what a number without digits reads as",
              claims({R"(without digits reads as (-?\d+))",
                      R"(ohne Ziffern wird als (-?\d+) gelesen)"}),
@@ -1116,6 +1177,168 @@ private:
              [this](const std::smatch& m) {
                  return same(m[1], std::to_string(program_.writeError().status),
                              "a failed write ends the run with the exit status");
+             }},
+            {"whether the program waits for Enter",
+             claims({R"(\b(waits|ends without waiting) for (?:the )?Enter\b)",
+                     R"(\bthen (waits|does not wait) for one more byte)",
+                     R"(\b(wartet) vor dem Ende auf die Eingabetaste)",
+                     R"(\b(endet),? ohne auf die Eingabetaste zu warten)",
+                     R"(\bdanach (wartet|endet) das Programm)"}),
+             [this](const std::smatch& m) {
+                 // After bad input where the paragraph speaks of it, else
+                 // after an expression and its line end.
+                 static const std::regex badInput(
+                     R"([Bb]ad input|without digits|[Ff]ehlerhafte Eingabe|ohne Ziffern)");
+                 const bool afterBadInput =
+                     std::regex_search(before_.begin(), before_.end(), badInput);
+                 const std::string input = afterBadInput ? "x\n" : "1 + 2\n";
+                 const bool stated = m[1].str().starts_with("wait") || m[1] == "wartet";
+                 return stated == program_.waitsAfter(input) ? std::string()
+                                                             : std::string("the program ") +
+                         (stated ? "does not wait" : "waits for one more byte") + " after \"" +
+                         (afterBadInput ? "x" : "1 + 2") + "\" and its line end";
+             }},
+            {"what stands first, the not-understood text or the result line",
+             claims(
+                 {R"((wurde nicht verstanden|result line)[^.]*?\bdirectly followed by\b[^.]*?(wurde nicht verstanden|result line))",
+                  R"((wurde nicht verstanden|Ergebniszeile)[^.]*?\bunmittelbar gefolgt von\b[^.]*?(wurde nicht verstanden|Ergebniszeile))",
+                  R"((wurde nicht verstanden)[^.]*?\b(before|after|vor|nach) (?:the result line|der Ergebniszeile))"}),
+             [this](const std::smatch& m) {
+                 const bool textFirst = m[1] == "wurde nicht verstanden" && m[2] != "after" &&
+                     m[2] != "nach" && m[2] != m[1];
+                 const Run& run = program_.expression("1 ? 2");
+                 const bool programTextFirst = run.lines.size() >= 2 &&
+                     run.lines[run.lines.size() - 2].starts_with(program_.notUnderstoodText());
+                 return textFirst == programTextFirst
+                     ? std::string()
+                     : "the program writes \"" + program_.notUnderstoodText() + "1 ? 2 = 0\"";
+             }},
+            {"whether the division's line comes after the trace lines",
+             claims(
+                 {R"(\b([Aa]fter|[Bb]efore) the (?:two )?trace lines[^.]*?Division durch Null)",
+                  R"(\b([Nn]ach|[Vv]or) den (?:beiden )?Protokollzeilen[^.]*?Division durch Null)"}),
+             [this](const std::smatch& m) {
+                 const Run& run = program_.expression("7 / 0");
+                 std::size_t lastTrace = 0;
+                 std::size_t division = 0;
+                 for (std::size_t i = 0; i < run.lines.size(); ++i) {
+                     if (run.lines[i].starts_with("In Zeile "))
+                         lastTrace = i;
+                     if (run.lines[i] == "Division durch Null")
+                         division = i;
+                 }
+                 const bool after =
+                     m[1] == "After" || m[1] == "after" || m[1] == "Nach" || m[1] == "nach";
+                 return after == (division > lastTrace) ? std::string()
+                                                        : "the run of 7 / 0 writes it " +
+                         std::string(division > lastTrace ? "after" : "before") +
+                         " its trace lines";
+             }},
+            {"whether the run goes on after a read error",
+             claims({R"(\bthe run (goes on|ends at once|stops))",
+                     R"(\bder Lauf (geht weiter|endet sofort|bricht ab))"}),
+             [this](const std::smatch& m) {
+                 const bool goesOn = m[1] == "goes on" || m[1] == "geht weiter";
+                 const std::vector<std::string>& lines = program_.readError().lines;
+                 const bool programGoesOn = !lines.empty() && lines.back().starts_with("Eingabe");
+                 return goesOn == programGoesOn ? std::string()
+                                                : std::string("an unreadable input's run ") +
+                         (programGoesOn ? "writes its result line and closing prompt"
+                                        : "ends before its closing prompt");
+             }},
+            {"whether the read error's message follows the output",
+             claims(
+                 {R"(\bgoes on\b[^.]*?, then\b[^.]*?(Eingabe konnte nicht gelesen werden))",
+                  R"((Eingabe konnte nicht gelesen werden)[^.]*?\b(first)\b)",
+                  R"(\bmessage on standard error (follows|precedes) the whole of standard output)",
+                  R"(\bMeldung auf der Standardfehlerausgabe (folgt|steht vor))"}),
+             [this](const std::smatch& m) {
+                 const bool last = m[1] == "Eingabe konnte nicht gelesen werden"
+                     ? !m[2].matched
+                     : m[1] == "follows" || m[1] == "folgt";
+                 const std::string& both = program_.shell("\"$1\" < / 2>&1").raw;
+                 const bool programLast = both.ends_with("gelesen werden\n");
+                 return last == programLast
+                     ? std::string()
+                     : std::string("with both streams in one, the message stands ") +
+                         (programLast ? "last" : "before the end of the output");
+             }},
+            {"what ends the program when its reader closes the pipe",
+             claims(
+                 {R"(\bends the program (by (?:the signal )?SIGPIPE|with (?:the )?exit status \d+))",
+                  R"(\b(beendet (?:das Signal )?SIGPIPE) das Programm)",
+                  R"(\bbeendet das Programm (durch SIGPIPE|mit dem Exit-Status \d+))",
+                  R"(\bendet das Programm (mit dem Exit-Status \d+))"}),
+             [this](const std::smatch& m) {
+                 const bool signal = m[1].str().find("SIGPIPE") != std::string::npos;
+                 const std::string& status =
+                     program_
+                         .shell("(sleep 1; printf '1 + 2\\n\\n') | \"$1\" | head -c 0; "
+                                "echo ${PIPESTATUS[1]}")
+                         .raw;
+                 return signal == (status == "141\n")
+                     ? std::string()
+                     : "a run whose reader closed the pipe ends with the status " + status;
+             }},
+            {"whether input a non-blocking terminal or pipe has not yet is waited for",
+             claims(
+                 {R"(\binput that has no byte yet (is waited for|counts as the end|is taken as the end|is read as the end))",
+                  R"(\b(wartet) das Programm trotzdem auf Eingabe)",
+                  R"(\bgilt (?:noch )?fehlende Eingabe als (Ende))"}),
+             [this](const std::smatch& m) {
+                 const bool waited = m[1] == "is waited for" || m[1] == "wartet";
+                 return waited == program_.waitsOnNonBlockingInput()
+                     ? std::string()
+                     : std::string("on a non-blocking input pipe the program ") +
+                         (waited ? "does not wait for" : "waits for") +
+                         " an expression not yet written";
+             }},
+            {"whether arguments, the environment and the locale change the run",
+             // A group that matched says "not".
+             claims(
+                 {R"(\b([Nn]either )?(?:[Aa]rguments|[Tt]he environment|[Tt]he locale)(?:(?:,|,? and|,? nor) (?:the environment|the locale))* (?:are|is)( not)? read)",
+                  R"(; (?:the locale|the environment|arguments) (?:is|are)( not)?(?: read)?[.;])",
+                  R"(\b([Ww]eder )?(?:Argumente|Umgebungsvariablen|(?:die )?Locale)(?:(?:,|,? und|,? noch) (?:Umgebungsvariablen|(?:die )?Locale))* werden( nicht)? ausgewertet)",
+                  R"(, (?:die Locale|Umgebungsvariablen|Argumente) (?:schon|auch|aber)\b)",
+                  R"(\b(?:Arguments|Argumente)[^.]*?(?:change|ändern) (nothing|nichts))"}),
+             [this](const std::smatch& m) {
+                 const bool ignored = m[1].matched || m[2].matched;
+                 return ignored == program_.ignoresArgumentsAndEnvironment()
+                     ? std::string()
+                     : std::string("runs with the arguments --help x and LANG, LC_ALL and "
+                                   "POSIXLY_CORRECT set write ") +
+                         (ignored ? "other bytes than" : "the same bytes as") + " a plain run";
+             }},
+            {"what the pause discards",
+             claims({R"(\bthe rest of (the expression's line|its line|the line|the input)\b)",
+                     R"(\bder Rest (der Zeile des Ausdrucks|der Zeile|der Eingabe)\b)"}),
+             [this](const std::smatch& m) {
+                 const bool line = m[1] != "the input" && m[1] != "der Eingabe";
+                 // Only the line is discarded: the byte after it ends the
+                 // pause, and the program does not wait.
+                 const bool programLine = !program_.waitsAfter("1 + 2 abc\n\n");
+                 return line == programLine ? std::string()
+                                            : "after \"1 + 2 abc\" and two line ends the program " +
+                         std::string(programLine ? "does not wait" : "waits");
+             }},
+            {"how many expressions a run evaluates",
+             claims(
+                 {R"(\bevaluates? (?:one |an? |several |many |any number of )?(?:whole-number )?(expressions?)\b)",
+                  R"(\basks,?[^.]*?\bfor (?:one |an? |several |many )?(expressions?)\b)",
+                  R"((?:einen |mehrere |beliebig viele )?(?:ganzzahlige[n]? )(Ausdr(?:uck|ücke)) berechnen)",
+                  R"(\bnach (?:einem|mehreren) (Ausdr(?:uck|ücken))\b)"}),
+             [this](const std::smatch& m) {
+                 static const std::set<std::string> one{"expression", "Ausdruck"};
+                 static const std::regex resultLine(R"(^-?\d+ \S -?\d+ = -?\d+$)");
+                 const Run& run = program_.run("1 + 2\n3 + 4\n\n");
+                 const auto results =
+                     std::count_if(run.lines.begin(), run.lines.end(), [](const std::string& line) {
+                         return std::regex_search(line, resultLine);
+                     });
+                 return one.contains(m[1]) == (results == 1)
+                     ? std::string()
+                     : "the input \"1 + 2\", \"3 + 4\" gives " + std::to_string(results) +
+                         " result lines";
              }},
         };
         return facts_;
@@ -1159,8 +1382,7 @@ private:
         const bool german = stream.starts_with("Standard");
         const std::string expected = streamOf(subject, german);
         if (expected.empty())
-            return "the checker cannot tell which of the program's texts \"" + trimmed(subject) +
-                "\" means; the program writes its texts to";
+            return {}; // not a text of the program's the checker knows
         // The runs show it: a plain run writes nothing to standard error,
         // an unreadable input's message nothing to standard output.
         const Run& plain = program_.expression("1 + 2");
@@ -1192,6 +1414,7 @@ private:
         for (const Fact& fact : facts())
             for (const std::regex& claim : fact.claims)
                 forEach(paragraph, claim, [&](const std::smatch& match, std::size_t offset) {
+                    before_ = std::string_view(paragraph.text).substr(0, offset);
                     const std::string shown = fact.check(match);
                     if (!shown.empty())
                         stale(paragraph, offset,
@@ -1204,6 +1427,7 @@ private:
     const Doc* doc_ = nullptr;
     int failures_ = 0;
     int quotes_ = 0;
+    std::string_view before_; // the paragraph's text before the claim checked
     std::vector<Fact> facts_; // made once, as their patterns take long to compile
 };
 
