@@ -1,5 +1,5 @@
 // The docs' statements about the program, checked against the built
-// program: the example runs and the trace line's form, every result line
+// program: the trace line's form, every result line
 // quoted ("7 / 0 = 0"), every worked example ("-7 / 2 gives -3"), how an
 // input is read ("3.5 + 2 reads 3, the operator . and 5"), the trace
 // numbers and the list of operators, what each operator gives, the items
@@ -13,8 +13,9 @@
 // instead and how its runs show it.
 //
 // A sentence in none of the shapes read here is left alone, however it is
-// worded: the pages' transcripts ("$ command", then what it writes) are
-// run as written by examples_test.sh, not here.
+// worded. The docs' transcripts ("$ command", then what it writes), the
+// sessions at a terminal among them, are run as written by
+// examples_test.sh, not here.
 //
 // The docs are read as a user reads them: a manual page's escapes and font
 // macros become plain text, README.md's backticks go, and the lines of a
@@ -910,39 +911,14 @@ private:
         }
     }
 
+    // The trace line's form. The docs' transcripts ("$ command", then what
+    // it writes), the sessions at a terminal among them, are run as
+    // written by examples_test.sh, not here.
     void checkExamples()
     {
-        for (const Example& example : doc_->examples) {
-            if (!example.lines.empty() && example.lines.front().starts_with("$ "))
-                continue; // a transcript, which examples_test.sh runs
-            if (example.lines.size() == 1 && example.lines.front().starts_with("In Zeile ")) {
+        for (const Example& example : doc_->examples)
+            if (example.lines.size() == 1 && example.lines.front().starts_with("In Zeile "))
                 checkTraceForm(example);
-                continue;
-            }
-            const auto prompt = std::find(example.lines.begin(), example.lines.end(),
-                                          program_.expression("1 + 2").lines.at(0));
-            if (prompt == example.lines.end() || example.lines.end() - prompt < 3)
-                continue;
-            ++quotes_;
-            const auto first = static_cast<std::size_t>(prompt - example.lines.begin());
-            const std::string typed = example.lines[first + 2];
-            std::vector<std::string> expected = program_.expression(typed).lines;
-            expected.insert(expected.begin() + std::min<std::size_t>(2, expected.size()), typed);
-            for (std::size_t i = 0; i < expected.size(); ++i) {
-                const std::size_t at = first + i;
-                const std::string shown = at < example.lines.size() ? example.lines[at] : "";
-                if (shown != expected[i]) {
-                    const int line = at < example.docLines.size() ? example.docLines[at]
-                                                                  : example.docLines.back();
-                    std::printf("%s:%d: the run of \"%s\" shows \"%s\", where the program "
-                                "writes \"%s\"\n",
-                                doc_->name.c_str(), line, typed.c_str(), shown.c_str(),
-                                expected[i].c_str());
-                    ++failures_;
-                    break;
-                }
-            }
-        }
     }
 
     void checkTexts()
