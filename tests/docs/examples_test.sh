@@ -3,30 +3,36 @@
 # begin with "$ " in an example block of README.md (a ``` block) or of
 # the built manual pages (.EX): a command after each "$ ", and the lines
 # up to the next "$ " what it writes, standard output and error as a
-# terminal shows them. Each line of a transcript ends with a line end: a
-# text the program writes without one stands on the same line as what
-# follows it.
+# terminal shows them, in cram's notation: a line ending " (esc)" writes a
+# byte that is not UTF-8 as \xNN, one ending " (no-eol)" a text that has
+# no line end, and "[N]" the exit status of a command that does not end
+# with 0.
 #
-# pipes: each command runs in bash, in an empty folder with `build/` the
-# build folder, with the built calculator first in PATH, no other
-# environment (so the C locale, which holds wherever the reader runs it)
-# and nothing on standard input but what the command gives it; what it
-# writes must be the transcript's lines, byte for byte. A command that is
-# the program alone (`calculator`, `build/calculator`) is a session at a
-# terminal instead:
+# pipes: cram runs each transcript in bash, in a folder of its own with
+# `build/` the build folder, with the built calculator first in PATH, no
+# other environment (so the C locale, which holds wherever the reader
+# runs it) and nothing on standard input but what the command gives it;
+# what it writes must be the transcript's lines, byte for byte. A command
+# that is the program alone (`calculator`, `build/calculator`) is a
+# session at a terminal instead:
 #
 # sessions: each such command runs on a pseudo-terminal, typed at as its
 # screen shows (terminal_session), up to a line "$", the shell's prompt
-# after the program has ended.
+# after the program has ended; there a byte above ASCII stands as the
+# ISO 8859-1 character it is.
 #
 # A failure names the doc's source and line.
 #
 # Usage: examples_test.sh pipes|sessions BUILD_DIR SOURCE_DIR [TERMINAL_SESSION]
 set -euo pipefail
+. "$(dirname "$0")/../support/needs.sh"
 mode=$1
 build_dir=$(realpath "$2")
 source_dir=$3
 session_runner=${4:-}
+# Debian names cram's command cram3, other systems cram.
+cram=$(command -v cram3 || command -v cram || true)
+[ "$mode" = sessions ] || [ -n "$cram" ] || needs examples cram3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -60,7 +66,8 @@ transcripts() {
 
 session() { [[ $1 =~ ^([^\ ]*/)?calculator$ ]]; }
 
-# Runs the command gathered so far and compares what it wrote.
+# The transcript gathered so far: a session is run here, the others are
+# written out for cram.
 check() {
     [ -n "${command:-}" ] || return 0
     if [ "$mode" = sessions ]; then
@@ -87,15 +94,14 @@ check() {
         return 0
     fi
     session "$command" && { command=; return 0; }
+    # A cram test of its own, named by the doc's source and line.
     examples=$((examples + 1))
-    rm -rf "$work/run" && mkdir -p "$work/run" && ln -s "$build_dir" "$work/run/build"
-    (cd "$work/run" && env -i PATH="$build_dir:$PATH" HOME="$work/run" bash -c "$command" \
-        </dev/null >"$work/written" 2>&1) || true
-    if ! cmp -s "$work/shown" "$work/written"; then
-        echo "$source:$line: \"\$ $command\" shows other bytes than it writes:"
-        diff -u --label shown --label written "$work/shown" "$work/written" || true
-        status=1
-    fi
+    mkdir -p "$work/cram/$(dirname "$source")"
+    {
+        echo '  $ ln -s "$BUILD_DIR" build'
+        printf '  $ %s\n' "$command"
+        sed 's/^/  /' "$work/shown"
+    } >"$work/cram/$source:$line.t"
     command=
 }
 
@@ -117,6 +123,10 @@ for doc in README.md man/calculator.1 man/de/calculator.1; do
     done <"$work/lines"
     check
 done
+if [ "$mode" = pipes ] && [ "$examples" -gt 0 ]; then
+    (cd "$work/cram" && env -i PATH="$build_dir:$PATH" HOME="$work" BUILD_DIR="$build_dir" \
+        "$cram" --shell=/bin/bash -- $(find -- * -name '*.t' | sort)) </dev/null || status=1
+fi
 if [ "$examples" -eq 0 ]; then
     echo "no $mode example to run in README.md and the pages of $build_dir/man"
     exit 1
