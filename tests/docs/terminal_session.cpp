@@ -112,7 +112,8 @@ int main(int argc, char** argv)
         }
         if (program.output().size() > before)
             continue;
-        // The program waits, or has ended: the whole session on screen.
+        // No more output: the program waits for a key, or has ended. With
+        // the whole session on screen, it has to end.
         if (now.size() == shown.size())
             break;
         if (now.size() < typed || !program.runningAfter(0ms)) {
