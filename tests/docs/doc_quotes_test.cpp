@@ -1161,10 +1161,14 @@ private:
                      R"(\b(endet),? ohne auf die Eingabetaste zu warten)",
                      R"(\bdanach (wartet|endet) das Programm)"}),
              [this](const std::smatch& m) {
-                 // After bad input where the paragraph speaks of it, else
-                 // after an expression and its line end.
+                 // Where the paragraph speaks of bad input, of the input's end
+                 // or of a read error before the claim, a run is meant in
+                 // which reading stopped: bad input shows it. Else after an
+                 // expression and its line end.
                  static const std::regex badInput(
-                     R"([Bb]ad input|without digits|[Ff]ehlerhafte Eingabe|ohne Ziffern)");
+                     R"([Bb]ad input|without digits|(?:cannot|could not) be read|input (?:has )?ended|)"
+                     R"(end of the input|[Ff]ehlerhafte Eingabe|ohne Ziffern|nicht gelesen werden|)"
+                     R"(Ende der Eingabe|Eingabe zu Ende)");
                  const bool afterBadInput =
                      std::regex_search(before_.begin(), before_.end(), badInput);
                  const std::string input = afterBadInput ? "x\n" : "1 + 2\n";
