@@ -27,6 +27,7 @@
 // Usage: doc_quotes_test PROGRAM SOURCE_DIR DOC...
 
 #include "child_process.h"
+#include "expected_output.h"
 
 #include <algorithm>
 #include <array>
@@ -318,20 +319,6 @@ struct Run {
     std::string error;
     int status = -1;
 };
-
-std::string inUtf8(std::string_view latin1)
-{
-    std::string text;
-    for (const char c : latin1) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            text += static_cast<char>(0xC0 | (static_cast<unsigned char>(c) >> 6));
-            text += static_cast<char>(0x80 | (static_cast<unsigned char>(c) & 0x3F));
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
 
 class Program {
 public:

@@ -66,35 +66,31 @@ transcripts() {
 
 session() { [[ $1 =~ ^([^\ ]*/)?calculator$ ]]; }
 
-# The transcript gathered so far: a session is run here, the others are
-# written out for cram.
-check() {
-    [ -n "${command:-}" ] || return 0
-    if [ "$mode" = sessions ]; then
-        session "$command" || { command=; return 0; }
-        examples=$((examples + 1))
-        if [ "$(tail -n 1 "$work/shown")" != '$' ]; then
-            echo "$source:$line: the session \"\$ $command\" does not end with the shell's prompt, a line \"\$\""
-            status=1
-        else
-            head -n -1 "$work/shown" >"$work/screen"
-            "$session_runner" "$build_dir/calculator" "$work/screen" >"$work/written" ||
-                run_status=$?
-            if [ "${run_status:-0}" -eq 77 ]; then
-                cat "$work/written"
-                exit 77
-            elif [ "${run_status:-0}" -ne 0 ]; then
-                echo "$source:$line: the session \"\$ $command\" runs otherwise on a terminal:"
-                cat "$work/written"
-                status=1
-            fi
-            run_status=0
-        fi
-        command=
-        return 0
+# Runs the session gathered so far on a pseudo-terminal.
+run_session() {
+    examples=$((examples + 1))
+    if [ "$(tail -n 1 "$work/shown")" != '$' ]; then
+        echo "$source:$line: the session \"\$ $command\" does not end with the shell's prompt, a line \"\$\""
+        status=1
+        return
     fi
-    session "$command" && { command=; return 0; }
-    # A cram test of its own, named by the doc's source and line.
+    head -n -1 "$work/shown" >"$work/screen"
+    local run_status=0
+    "$session_runner" "$build_dir/calculator" "$work/screen" >"$work/written" || run_status=$?
+    case $run_status in
+    0) ;;
+    77) cat "$work/written"; exit 77 ;;
+    *)
+        echo "$source:$line: the session \"\$ $command\" runs otherwise on a terminal:"
+        cat "$work/written"
+        status=1
+        ;;
+    esac
+}
+
+# Writes the transcript gathered so far as a cram test of its own, named by
+# the doc's source and line.
+write_cram_test() {
     examples=$((examples + 1))
     mkdir -p "$work/cram/$(dirname "$source")"
     {
@@ -102,6 +98,16 @@ check() {
         printf '  $ %s\n' "$command"
         sed 's/^/  /' "$work/shown"
     } >"$work/cram/$source:$line.t"
+}
+
+# The transcript gathered so far, where it belongs to this mode.
+check() {
+    [ -n "${command:-}" ] || return 0
+    if session "$command"; then
+        if [ "$mode" = sessions ]; then run_session; fi
+    elif [ "$mode" = pipes ]; then
+        write_cram_test
+    fi
     command=
 }
 

@@ -34,22 +34,6 @@ using namespace std::chrono_literals;
 constexpr auto timeout = 10s;
 constexpr auto settled = 300ms;
 
-// The bytes as the doc shows them: ISO 8859-1 read as such, in UTF-8.
-std::string inUtf8(std::string_view latin1)
-{
-    std::string utf8;
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
-}
-
 bool everyTestMustRun()
 {
     const char* required = std::getenv("CALCULATOR_REQUIRE_ALL_TESTS");
@@ -87,8 +71,14 @@ int main(int argc, char** argv)
         return 2;
     }
     if (!pseudoTerminalUsable()) {
-        std::printf("%s%s\n", everyTestMustRun() ? "" : "skipped: ", noPseudoTerminal.data());
-        return everyTestMustRun() ? 1 : 77;
+        // As the other tests say it (tests/support/needs.sh).
+        if (everyTestMustRun()) {
+            std::printf("%s, and every test must run here (CALCULATOR_REQUIRE_ALL_TESTS)\n",
+                        noPseudoTerminal.data());
+            return 1;
+        }
+        std::printf("skipped: %s\n", noPseudoTerminal.data());
+        return 77;
     }
     std::ifstream file(argv[2], std::ios::binary);
     const std::string session{std::istreambuf_iterator<char>(file), {}};

@@ -81,3 +81,20 @@ inline std::string withCrLf(std::string_view text)
     }
     return converted;
 }
+
+// ISO 8859-1 text in UTF-8, as the docs show the program's bytes: the
+// closing prompt's 0xFC as "ü".
+inline std::string inUtf8(std::string_view latin1)
+{
+    std::string utf8;
+    for (const char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (byte >> 6));
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
+}
