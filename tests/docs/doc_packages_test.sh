@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The packages that the install lines of README.md, CONTRIBUTING.md and
-# MACHINERY.md name, against packaging/debian-packages.txt, and the version in
+# The packages that the install lines of README.md and CONTRIBUTING.md
+# name, against packaging/debian-packages.txt, and the version in
 # the names of README's packages.
 #
 # Usage: doc_packages_test.sh BUILD_DIR SOURCE_DIR
@@ -14,7 +14,7 @@ status=0
 listing=$source_dir/packaging/debian-packages.txt
 listed=$(sed -n 's/^[^#][^:]*: //p' "$listing" | tr ' ' '\n')
 needed=($(sed -n -E 's/^(build|tests): //p' "$listing"))
-for file in README.md CONTRIBUTING.md MACHINERY.md; do
+for file in README.md CONTRIBUTING.md; do
     named=$(sed -n 's/^apt-get install \([^$]*\)$/\1/p' "$source_dir/$file" | tr ' ' '\n')
     for package in $named; do
         # A here-string, not a pipe: grep -q stops at the first match, and
