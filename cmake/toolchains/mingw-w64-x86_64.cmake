@@ -1,16 +1,13 @@
-# Cross-compiles for 64-bit Windows with Debian's mingw-w64 toolchain
-# (package g++-mingw-w64-x86-64):
-#   cmake -S . -B build-windows --toolchain cmake/toolchains/mingw-w64-x86_64.cmake
+# 64-bit Windows, with Debian's mingw-w64 (g++-mingw-w64-x86-64): one
+# self-contained calculator.exe, the C++ runtime linked in; it runs here
+# under wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-
-# One self-contained calculator.exe: the C++ runtime linked in.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -1,20 +1,88 @@
-# The platforms the whole-run cases also run on, one
-# calculator_test_variant() entry each (TestVariants.cmake says what each
-# argument does); each has its Debian packages in
-# packaging/debian-packages.txt, as the group variant_NAME.
-#   libcxx         Clang with libc++, the standard library of macOS and FreeBSD
-#   unsigned-char  char unsigned, as on ARM and PowerPC
-#   powerpc        32-bit big-endian, with its .deb; run under qemu with the
-#                  cross compiler's C library
-#   i686           32-bit x86, static, run natively
-#   windows        64-bit Windows (mingw-w64), under wine
-calculator_test_variant(libcxx
-    CMAKE_ARGS -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++
-        -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++)
-calculator_test_variant(unsigned-char CMAKE_ARGS -DCMAKE_CXX_FLAGS=-funsigned-char)
-calculator_test_variant(powerpc
-    TOOLCHAIN powerpc-linux-gnu DEB powerpc RUNNER qemu-ppc-static -L /usr/powerpc-linux-gnu)
-calculator_test_variant(i686
-    TOOLCHAIN i686-linux-gnu CMAKE_ARGS -DCALCULATOR_STATIC=ON)
-calculator_test_variant(windows
-    TOOLCHAIN mingw-w64-x86_64 WINDOWS)
+# The program built for other platforms, each run through every whole-run
+# case, which must give the same bytes everywhere (with CR LF on Windows).
+# Each platform is its own build of the program alone, made when run_test
+# is built; its tests are named portability.NAME.*. CALCULATOR_TEST_VARIANTS
+# picks them: "all", or a list of names.
+#
+# A platform is one calculator_platform() entry at the end, its Debian
+# packages as the group platform-NAME in packaging/debian-packages.txt and,
+# for a cross build, its toolchain file in cmake/toolchains/, which names
+# the emulator that runs its program here (CMAKE_CROSSCOMPILING_EMULATOR):
+#   calculator_platform(NAME [TOOLCHAIN file] [DEB architecture] [CMAKE_ARGS args...])
+# DEB also makes its .deb and checks it.
+set(CALCULATOR_TEST_VARIANTS "" CACHE STRING
+    "Builds of the program to run the whole-run cases on: all, or a list of their names")
+include(ExternalProject)
+
+function(calculator_platform name)
+    cmake_parse_arguments(PARSE_ARGV 1 platform "" "TOOLCHAIN;DEB" "CMAKE_ARGS")
+    if(NOT (CALCULATOR_TEST_VARIANTS STREQUAL "all" OR name IN_LIST CALCULATOR_TEST_VARIANTS))
+        return()
+    endif()
+    calculator_debian_packages(platform-${name} packages)
+    set(args ${platform_CMAKE_ARGS})
+    set(CMAKE_CROSSCOMPILING_EMULATOR "")
+    set(emulator "")
+    if(platform_TOOLCHAIN)
+        set(toolchain ${PROJECT_SOURCE_DIR}/cmake/toolchains/${platform_TOOLCHAIN}.cmake)
+        list(APPEND args -DCMAKE_TOOLCHAIN_FILE=${toolchain})
+        # Its compiler and emulator, read here in the function's own scope.
+        include(${toolchain})
+        if(CMAKE_CROSSCOMPILING_EMULATOR)
+            list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 emulator)
+        endif()
+        foreach(tool IN ITEMS ${CMAKE_CXX_COMPILER} ${emulator})
+            find_program(found ${tool} NO_CACHE)
+            if(NOT found)
+                message(FATAL_ERROR "The platform ${name} needs ${tool}: on Debian, "
+                    "apt-get install ${packages}")
+            endif()
+            unset(found)
+        endforeach()
+    endif()
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/variant-${name})
+    ExternalProject_Add(calculator_${name} SOURCE_DIR ${PROJECT_SOURCE_DIR} BINARY_DIR ${dir}
+        CMAKE_ARGS ${args} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DBUILD_TESTING=OFF
+            -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
+        BUILD_ALWAYS ON INSTALL_COMMAND "")
+    add_dependencies(run_test calculator_${name})
+
+    set(prefix portability.${name}.)
+    set(runner ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set(program ${dir}/calculator)
+    set(programs ${calculator_whole_run_tests})
+    if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+        # One wine prefix and one persistent wineserver serve every case;
+        # the processes they leave behind must not hold CTest's output.
+        set(wine env WINEPREFIX=${dir}/wine-prefix WINEDEBUG=-all)
+        add_test(NAME ${prefix}start_wine COMMAND ${wine} sh -c
+            "{ wineserver -p && wine wineboot --init; } </dev/null >/dev/null 2>&1")
+        add_test(NAME ${prefix}stop_wine COMMAND ${wine} wineserver -k)
+        set_tests_properties(${prefix}start_wine PROPERTIES FIXTURES_SETUP ${prefix}wine TIMEOUT 300)
+        set_tests_properties(${prefix}stop_wine PROPERTIES FIXTURES_CLEANUP ${prefix}wine TIMEOUT 300)
+        set(runner --windows ${wine} ${runner})
+        set(program ${program}.exe)
+        # wine has no terminal of the kind terminal_test opens.
+        list(REMOVE_ITEM programs terminal_test)
+    endif()
+    foreach(test_program IN LISTS programs)
+        gtest_discover_tests(${test_program} NO_PRETTY_VALUES TEST_PREFIX ${prefix}
+            EXTRA_ARGS ${runner} ${program} PROPERTIES FIXTURES_REQUIRED ${prefix}wine)
+    endforeach()
+    if(platform_DEB)
+        add_test(NAME ${prefix}package.deb COMMAND bash ${PROJECT_SOURCE_DIR}/tests/packages/package_test.sh
+            ${dir} deb ${platform_DEB} ${runner})
+        set_tests_properties(${prefix}package.deb PROPERTIES TIMEOUT 600)
+    endif()
+endfunction()
+
+# libcxx: Clang with libc++, the standard library of macOS and FreeBSD;
+# unsigned-char: char unsigned, as on ARM and PowerPC; powerpc: 32-bit
+# big-endian, dynamic for its .deb; i686: 32-bit x86, static, run natively;
+# windows: 64-bit Windows (mingw-w64), under wine.
+calculator_platform(libcxx CMAKE_ARGS -DCMAKE_CXX_COMPILER=clang++
+    -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++)
+calculator_platform(unsigned-char CMAKE_ARGS -DCMAKE_CXX_FLAGS=-funsigned-char)
+calculator_platform(powerpc TOOLCHAIN powerpc-linux-gnu DEB powerpc)
+calculator_platform(i686 TOOLCHAIN i686-linux-gnu CMAKE_ARGS -DCALCULATOR_STATIC=ON)
+calculator_platform(windows TOOLCHAIN mingw-w64-x86_64)
