@@ -29,8 +29,8 @@ include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 
-# What the checks try is not the build's outcome: a flag the compiler
-# refuses is simply not added. Configure says once what was added.
+# A flag the compiler refuses is simply not added; configure says once
+# what was added.
 set(CMAKE_REQUIRED_QUIET ON)
 
 set(calculator_packager_flags " ${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS} ")
@@ -50,30 +50,23 @@ endif()
 
 set(calculator_hardening_added "")
 
-# Adds FLAG, unless the packager's flags name its family (PATTERN) or the
-# compiler refuses it.
-function(calculator_harden_compile flag pattern)
+# Adds FLAG (a compile flag, or the linker's -z KEYWORD for LINK), unless
+# the packager's flags name its family (PATTERN) or the tools refuse it.
+function(calculator_harden flag pattern)
     calculator_packager_names("${pattern}" packager_sets)
-    string(MAKE_C_IDENTIFIER "CALCULATOR_COMPILER_HAS${flag}" supported)
-    if(NOT packager_sets)
+    string(MAKE_C_IDENTIFIER "CALCULATOR_TAKES_${flag}${ARGN}" supported)
+    if(NOT packager_sets AND ARGN STREQUAL "LINK")
+        check_linker_flag(CXX LINKER:-z,${flag} ${supported})
+        if(${supported})
+            target_link_options(calculator_build_rules INTERFACE LINKER:-z,${flag})
+            set(calculator_hardening_added "${calculator_hardening_added} -z ${flag}" PARENT_SCOPE)
+        endif()
+    elseif(NOT packager_sets)
         check_cxx_compiler_flag(${flag} ${supported})
-    endif()
-    if(NOT packager_sets AND ${supported})
-        target_compile_options(calculator_build_rules INTERFACE ${flag})
-        set(calculator_hardening_added "${calculator_hardening_added} ${flag}" PARENT_SCOPE)
-    endif()
-endfunction()
-
-# The same for the linker option LINKER:-z,KEYWORD.
-function(calculator_harden_link keyword pattern)
-    calculator_packager_names("${pattern}" packager_sets)
-    string(MAKE_C_IDENTIFIER "CALCULATOR_LINKER_HAS_Z_${keyword}" supported)
-    if(NOT packager_sets)
-        check_linker_flag(CXX LINKER:-z,${keyword} ${supported})
-    endif()
-    if(NOT packager_sets AND ${supported})
-        target_link_options(calculator_build_rules INTERFACE LINKER:-z,${keyword})
-        set(calculator_hardening_added "${calculator_hardening_added} -z ${keyword}" PARENT_SCOPE)
+        if(${supported})
+            target_compile_options(calculator_build_rules INTERFACE ${flag})
+            set(calculator_hardening_added "${calculator_hardening_added} ${flag}" PARENT_SCOPE)
+        endif()
     endif()
 endfunction()
 
@@ -110,11 +103,11 @@ if(WIN32 OR NOT CALCULATOR_HARDENING)
     return()
 endif()
 
-calculator_harden_compile(-fstack-protector-strong " -f(no-)?stack-protector")
-calculator_harden_compile(-fstack-clash-protection " -f(no-)?stack-clash-protection")
-calculator_harden_compile(-fcf-protection " -f(no-)?cf-protection")
-calculator_harden_link(relro "z[, ]*(no)?relro")
-calculator_harden_link(now "z[, ]*(now|lazy)")
+calculator_harden(-fstack-protector-strong " -f(no-)?stack-protector")
+calculator_harden(-fstack-clash-protection " -f(no-)?stack-clash-protection")
+calculator_harden(-fcf-protection " -f(no-)?cf-protection")
+calculator_harden(relro "z[, ]*(no)?relro" LINK)
+calculator_harden(now "z[, ]*(now|lazy)" LINK)
 
 calculator_packager_names("_FORTIFY_SOURCE" packager_sets_fortify)
 calculator_compiler_defines(_FORTIFY_SOURCE CALCULATOR_COMPILER_FORTIFIES)

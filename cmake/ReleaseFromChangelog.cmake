@@ -1,44 +1,34 @@
 # The release is described once, by the top entry of CHANGELOG (Debian's
-# changelog format): its version must be the one project() gives, and its
-# date, as YYYY-MM-DD, becomes CALCULATOR_RELEASE_DATE for the manual pages.
-# The time of its trailer line, as date -R writes it, is
-# CALCULATOR_RELEASE_TIME: the packaging steps turn it into seconds since
-# 1970 (date -d), the time stamp of every file in the packages.
+# changelog format): its version must be the one project() gives; its
+# trailer's time, as date -R writes it, is CALCULATOR_RELEASE_TIME, the
+# time stamp of every file in the packages (CPackPerGenerator.cmake), and
+# its date CALCULATOR_RELEASE_DATE (YYYY-MM-DD) for the manual pages.
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG changelog_lines)
 list(GET changelog_lines 0 heading)
 if(NOT heading MATCHES "^calculator \\(([^)]+)\\)")
     message(FATAL_ERROR "CHANGELOG does not start with an entry \"calculator (VERSION) ...\"")
-endif()
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+elseif(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
     message(FATAL_ERROR
         "CHANGELOG's top entry is version ${CMAKE_MATCH_1}, project() says ${PROJECT_VERSION}")
 endif()
-
-set(CALCULATOR_RELEASE_TIME "")
-foreach(line IN LISTS changelog_lines)
-    if(line MATCHES "^ -- .*  ([A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) [0-9][0-9]:[0-9][0-9]:[0-9][0-9] [+-][0-9][0-9][0-9][0-9])$")
-        set(CALCULATOR_RELEASE_TIME "${CMAKE_MATCH_1}")
-        break()
-    endif()
-endforeach()
-if(NOT CALCULATOR_RELEASE_TIME)
+set(date_pattern "([A-Z][a-z][a-z]), ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9])")
+list(FILTER changelog_lines INCLUDE REGEX "^ -- ")
+list(GET changelog_lines 0 trailer)
+if(NOT trailer MATCHES "  (${date_pattern} [0-9][0-9]:[0-9][0-9]:[0-9][0-9] [+-][0-9]+)$")
     message(FATAL_ERROR "CHANGELOG's top entry has no \" -- NAME <MAIL>  DATE\" line "
         "with a date as date -R writes it")
 endif()
-set(day ${CMAKE_MATCH_2})
-set(year ${CMAKE_MATCH_4})
+set(CALCULATOR_RELEASE_TIME "${CMAKE_MATCH_1}")
+set(year ${CMAKE_MATCH_5})
+set(day ${CMAKE_MATCH_3})
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND months ${CMAKE_MATCH_3} month_index)
-if(month_index LESS 0)
-    message(FATAL_ERROR "CHANGELOG's top entry is dated in a month named ${CMAKE_MATCH_3}")
+list(FIND months ${CMAKE_MATCH_4} month)
+if(month LESS 0)
+    message(FATAL_ERROR "CHANGELOG's top entry is dated in a month named ${CMAKE_MATCH_4}")
 endif()
-math(EXPR month "${month_index} + 1")
-foreach(part IN ITEMS day month)
-    string(LENGTH "${${part}}" length)
-    if(length EQUAL 1)
-        set(${part} "0${${part}}")
-    endif()
-endforeach()
+math(EXPR month "${month} + 1")
+string(REGEX REPLACE "^([0-9])$" "0\\1" month ${month})
+string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
 set(CALCULATOR_RELEASE_DATE ${year}-${month}-${day})
 
 # Writes CHANGELOG's entries to OUTPUT in the form of an .rpm's %changelog:
@@ -56,7 +46,7 @@ function(calculator_rpm_changelog changelog output)
             string(APPEND items "- ${CMAKE_MATCH_1}\n")
         elseif(line MATCHES "^    (.*)$")
             string(APPEND items "  ${CMAKE_MATCH_1}\n")
-        elseif(line MATCHES "^ -- (.*>)  ([A-Z][a-z][a-z]), ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+        elseif(line MATCHES "^ -- (.*>)  ${date_pattern} ")
             string(APPEND text "* ${CMAKE_MATCH_2} ${CMAKE_MATCH_4} ${CMAKE_MATCH_3} "
                 "${CMAKE_MATCH_5} ${CMAKE_MATCH_1} - ${version}-1\n${items}\n")
             set(items "")

@@ -1,10 +1,7 @@
-# Removes what `cmake --install` installed, as listed in the manifest it
-# wrote (install_manifest.txt in the build folder), below DESTDIR where one
-# is set; then each folder that the install made (MADE_FOLDERS, written by
-# InstallFolders.cmake) and that is left empty, from the deepest up. A
-# folder that was there before the install, or still holds anything else,
-# stays.
-#   cmake --build BUILD --target uninstall
+# `cmake --build BUILD --target uninstall`: removes what `cmake --install`
+# installed, as its manifest lists it, below DESTDIR where one is set; then
+# each folder that the install made (MADE_FOLDERS, cmake/Install.cmake) and
+# that is left empty, from the deepest up.
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${MANIFEST}")
     message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is written by cmake --install")
@@ -15,9 +12,8 @@ if(EXISTS "${MADE_FOLDERS}")
     file(STRINGS "${MADE_FOLDERS}" made)
 endif()
 
-# file(REMOVE) says nothing when it cannot remove a file (without the
-# rights of the install, say): each file is named once it is gone, and what
-# is still there afterwards is named as left, and fails the uninstall.
+# file(REMOVE) says nothing when it cannot remove a file: what is still
+# there afterwards is named, and fails the uninstall.
 set(folders "")
 set(left "")
 foreach(file IN LISTS installed)

@@ -1,35 +1,26 @@
-# The CPack settings: `cpack` in a build folder, or
-# `cmake --build BUILD --target package`. Linux: a .deb and a .tar.gz, and
-# an .rpm with `cpack -G RPM`; the Windows cross build: a .zip. Each
-# package holds the install components (CMakeLists.txt) that
+# The packages: `cpack` in a build folder makes a .deb and a .tar.gz,
+# `cpack -G RPM` an .rpm, the Windows cross build a .zip; the presets make
+# each (README.md). Each holds the install components that
 # packaging/CPackPerGenerator.cmake picks for its generator.
-
 set(CALCULATOR_MAINTAINER "The calculator authors <calculator@example.org>"
     CACHE STRING "Maintainer named in the .deb: a name and a mail address")
-
 set(CPACK_PACKAGE_NAME calculator)
 set(CPACK_PACKAGE_VENDOR "The calculator authors")
 set(CPACK_PACKAGE_CONTACT "${CALCULATOR_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# packaging/description, wrapped by hand: each line becomes a line of the
-# .deb's extended description, where lintian allows 80 characters. A
-# distribution's own packaging may take it from there.
+# Wrapped by hand: each line is a line of the .deb's description, where
+# lintian allows 80 characters.
 file(READ ${PROJECT_SOURCE_DIR}/packaging/description CPACK_PACKAGE_DESCRIPTION)
 string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPerGenerator.cmake)
-# The Debian packages that make the .deb and the .rpm, for its messages.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackBuildSteps.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackBuildSteps.cmake)
 calculator_debian_packages(deb CPACK_CALCULATOR_PACKAGES_DEB)
 calculator_debian_packages(rpm CPACK_CALCULATOR_PACKAGES_RPM)
-# The time stamp of every entry in every package, where SOURCE_DATE_EPOCH
-# is not set when cpack runs: the release time (CHANGELOG).
 set(CPACK_CALCULATOR_RELEASE_TIME "${CALCULATOR_RELEASE_TIME}")
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackPreBuild.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackPostBuild.cmake)
-
-# Each generator builds one package from the components it picks.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_RPM_COMPONENT_INSTALL ON)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
@@ -46,32 +37,22 @@ else()
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CALCULATOR_MAINTAINER}")
     set(CPACK_DEBIAN_PACKAGE_SECTION math)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-
-    # The machine the program is built for, which in a cross build is not
-    # the one CPack runs on: its GNU triplet, which CPackPerGenerator.cmake
-    # turns into Debian's name of the architecture when the .deb is made.
+    # The GNU triplet of the machine the program is built for, which
+    # CPackPerGenerator.cmake turns into Debian's name of it.
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
-        OUTPUT_VARIABLE CPACK_CALCULATOR_TARGET_TRIPLET OUTPUT_STRIP_TRAILING_WHITESPACE
-        RESULT_VARIABLE dumpmachine_status ERROR_QUIET)
-    if(NOT dumpmachine_status EQUAL 0)
-        set(CPACK_CALCULATOR_TARGET_TRIPLET "")
-    endif()
-
-    # dpkg-shlibdeps works out the dependencies of a dynamic executable, but
-    # only from the libraries installed for the machine it runs on; a cross
-    # build names the one library the program needs, the C library.
+        OUTPUT_VARIABLE CPACK_CALCULATOR_TARGET_TRIPLET OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    # dpkg-shlibdeps reads only the libraries installed for the machine it
+    # runs on: a cross build names the one library the program needs.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     if(CALCULATOR_LINKED_STATICALLY)
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
     elseif(CMAKE_CROSSCOMPILING)
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
         set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
-    else()
-        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     endif()
 
-    # The .rpm, made on request (cmake --workflow --preset rpm): Fedora's
-    # and openSUSE's package, named calculator-<version>-1.<arch>.rpm. It
-    # owns its own files and folders only, none of the system's.
+    # The .rpm, Fedora's and openSUSE's package, owns its own files and
+    # folders only, none of the system's.
     set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
     set(CPACK_RPM_PACKAGE_LICENSE MIT)
     set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
@@ -81,15 +62,12 @@ else()
     set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
         /usr/share/man /usr/share/man/man1 /usr/share/man/de /usr/share/man/de/man1)
     set(CPACK_RPM_USER_FILELIST
-        "%doc /usr/share/doc/calculator/README.md"
-        "%license /usr/share/doc/calculator/LICENSE")
-    set(rpm_changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/rpm-changelog)
-    calculator_rpm_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG ${rpm_changelog})
-    set(CPACK_RPM_CHANGELOG_FILE ${rpm_changelog})
-    # The same bytes from every build: the release date (SOURCE_DATE_EPOCH)
-    # as build time and as the latest file time, one build host name, and
-    # no /usr/lib/.build-id links, which belong to a distribution's
-    # debug information packages.
+        "%doc /usr/share/doc/calculator/README.md" "%license /usr/share/doc/calculator/LICENSE")
+    calculator_rpm_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
+    set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
+    # The same bytes from every build: the release time (SOURCE_DATE_EPOCH)
+    # as build time and latest file time, one host name, and no build-id
+    # links, which belong to a distribution's debug information packages.
     string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
         "%define packager ${CALCULATOR_MAINTAINER}"
         "%define use_source_date_epoch_as_buildtime 1"
@@ -97,5 +75,4 @@ else()
         "%define _buildhost reproducible"
         "%define _build_id_links none")
 endif()
-
 include(CPack)
