@@ -56,7 +56,7 @@ function(calculator_platform name)
         # the processes they leave behind must not hold CTest's output.
         set(wine env WINEPREFIX=${dir}/wine-prefix WINEDEBUG=-all)
         add_test(NAME ${prefix}start_wine COMMAND ${wine} sh -c
-            "{ wineserver -p && wine wineboot --init; } </dev/null >/dev/null 2>&1")
+            "mkdir -p \"$WINEPREFIX\" && { wineserver -p && wine wineboot --init; } </dev/null >/dev/null 2>&1")
         add_test(NAME ${prefix}stop_wine COMMAND ${wine} wineserver -k)
         set_tests_properties(${prefix}start_wine PROPERTIES FIXTURES_SETUP ${prefix}wine TIMEOUT 300)
         set_tests_properties(${prefix}stop_wine PROPERTIES FIXTURES_CLEANUP ${prefix}wine TIMEOUT 300)
