@@ -4,7 +4,9 @@
 # CMake 3.25 takes modes from the builder's umask, so that the same tree
 # would give other packages under another one: the staged folders get
 # 755, and each .deb is packed again by dpkg-deb with the modes, owners
-# and times (SOURCE_DATE_EPOCH) Debian's own tools give a .deb.
+# and times (SOURCE_DATE_EPOCH) Debian's own tools give a .deb. It also
+# records the builder as the owner of an archive's entries: root-owned
+# makes root their owner.
 file(GLOB_RECURSE staged LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
 foreach(entry IN LISTS staged)
     if(IS_DIRECTORY "${entry}" AND NOT IS_SYMLINK "${entry}")
@@ -20,5 +22,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         execute_process(COMMAND dpkg-deb --root-owner-group -Zgzip --build ${package}.tree ${package}
             OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
         file(REMOVE_RECURSE ${package}.tree)
+    elseif(package MATCHES "\\.(tar\\.gz|zip)$")
+        execute_process(COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/root-owned ${package}
+            COMMAND_ERROR_IS_FATAL ANY)
     endif()
 endforeach()

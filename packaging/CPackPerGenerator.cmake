@@ -49,6 +49,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
 elseif(CPACK_GENERATOR STREQUAL "RPM")
     needs("${CPACK_CALCULATOR_PACKAGES_RPM}" rpmbuild)
 else()
+    needs("${CPACK_CALCULATOR_PACKAGES_ARCHIVE}" python3)
     # Archives unpack into one folder named after the package.
     set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 endif()

@@ -30,7 +30,7 @@ source "$source_dir/tests/support/needs.sh"
 case $kind in
 deb) needs package_deb dpkg-deb file lintian hardening-check readelf ;;
 rpm) needs package_rpm rpmbuild rpm rpmlint ;;
-tgz) needs package_tgz file ;;
+tgz) needs package_tgz file python3 ;;
 esac
 
 generator=$(tr '[:lower:]' '[:upper:]' <<<"$kind")
@@ -143,6 +143,11 @@ tgz)
     for file in LICENSE README.md; do
         [ -f "$doc/$file" ] || fail "no $file in share/doc/calculator"
     done
+    # Root owns every entry, by number and by name: unpacked as root, the
+    # program belongs to nobody else.
+    owners=$(tar --numeric-owner -tvzf "$package" | awk '{print $2}' | sort -u)
+    names=$(tar -tvzf "$package" | awk '{print $2}' | sort -u)
+    [ "$owners, $names" = "0/0, root/root" ] || fail "the tarball's entries belong to $owners, $names"
     file -b "$root/bin/calculator" | grep -q 'statically linked' ||
         fail "the tarball's calculator is not statically linked: $(file -b "$root/bin/calculator")"
     ;;

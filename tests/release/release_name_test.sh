@@ -5,7 +5,7 @@
 # it; then their order under dpkg's and rpm's version comparison, which
 # must agree: 1.0.0 < 1.1.0 < shallow < two after < 1.1.1, for rpm with
 # ^ in place of + as well. Each tarball holds the commit's files, with the
-# commit's time and modes 644 and 755.
+# commit's time, modes 644 and 755, and root as their owner.
 #
 # Usage: release_name_test.sh SOURCE_DIR
 set -euo pipefail
@@ -74,6 +74,8 @@ files=$(awk '$1 !~ /^d/ {print $1, $6}' <<<"$listing" | sort)
 wanted=$(printf '%s\n' '-rw-r--r-- calculator-1.1.0/CHANGELOG' '-rw-r--r-- calculator-1.1.0/main.cpp' \
     '-rwxr-xr-x calculator-1.1.0/packaging/source-release' | sort)
 [ "$files" = "$wanted" ] || fail "the tarball holds"$'\n'"$files"$'\n'"wanted"$'\n'"$wanted"
+owners=$(awk '{print $2}' <<<"$listing" | sort -u),$(tar --numeric-owner -tvzf "$work/out/calculator-1.1.0.tar.gz" | awk '{print $2}' | sort -u)
+[ "$owners" = root/root,0/0 ] || fail "the tarball's entries belong to $owners, not root/root,0/0"
 times=$(awk '{print $4, $5}' <<<"$listing" | sort -u)
 [ "$times" = "2026-12-01 12:00" ] || fail "the tarball's times are $times, not the commit's"
 (cd "$work/out" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not match"
