@@ -31,11 +31,42 @@ string(REGEX REPLACE "^([0-9])$" "0\\1" month ${month})
 string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
 set(CALCULATOR_RELEASE_DATE ${year}-${month}-${day})
 
+# The tree's release name, which the packages and the manual pages carry:
+# the version at the release commit, 1.1.0+2.gabc1234 two commits after
+# it (packaging/source-release says how it is found). A source release
+# holds it in the file release-name; a git clone asks source-release, and
+# configures again after each commit or checkout; elsewhere it is the
+# version.
+set(CALCULATOR_RELEASE_NAME ${PROJECT_VERSION})
+if(EXISTS ${PROJECT_SOURCE_DIR}/release-name)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/release-name CALCULATOR_RELEASE_NAME LIMIT_COUNT 1)
+elseif(EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    execute_process(COMMAND bash packaging/source-release --name
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} RESULT_VARIABLE status
+        OUTPUT_VARIABLE CALCULATOR_RELEASE_NAME OUTPUT_STRIP_TRAILING_WHITESPACE)
+    execute_process(COMMAND git rev-parse --absolute-git-dir WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        OUTPUT_VARIABLE git_dir OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(git_dir AND EXISTS ${git_dir}/logs/HEAD)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${git_dir}/logs/HEAD)
+    endif()
+    if(NOT status EQUAL 0)
+        message(WARNING "packaging/source-release --name failed: the packages carry the version alone")
+        set(CALCULATOR_RELEASE_NAME ${PROJECT_VERSION})
+    endif()
+endif()
+if(NOT CALCULATOR_RELEASE_NAME MATCHES "^${PROJECT_VERSION}(\\+[0-9a-z.]+)?$")
+    message(FATAL_ERROR "The release name \"${CALCULATOR_RELEASE_NAME}\" is not of version ${PROJECT_VERSION}")
+endif()
+message(STATUS "Release name: ${CALCULATOR_RELEASE_NAME}")
+
 # Writes CHANGELOG's entries to OUTPUT in the form of an .rpm's %changelog:
 #   * Sun Dec 20 2026 NAME <MAIL> - VERSION-1
 #   - an item's first line
 #     and the lines that go on with it
-function(calculator_rpm_changelog changelog output)
+# A later tree's package (PACKAGE_VERSION, in rpm's form, is not the
+# release's) gets an entry of its own on top, dated as the release:
+# rpmlint wants the package's version there.
+function(calculator_rpm_changelog changelog output package_version)
     file(STRINGS ${changelog} lines)
     set(text "")
     set(items "")
@@ -52,6 +83,11 @@ function(calculator_rpm_changelog changelog output)
             set(items "")
         endif()
     endforeach()
+    if(NOT package_version STREQUAL PROJECT_VERSION)
+        string(REGEX MATCH "^[^\n]* - " heading "${text}")
+        string(PREPEND text "${heading}${package_version}-1\n"
+            "- The tree ${package_version}, after the release of ${PROJECT_VERSION}.\n\n")
+    endif()
     string(STRIP "${text}" text)
     file(WRITE ${output} "${text}\n")
 endfunction()

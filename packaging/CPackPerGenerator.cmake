@@ -48,6 +48,10 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     endif()
 elseif(CPACK_GENERATOR STREQUAL "RPM")
     needs("${CPACK_CALCULATOR_PACKAGES_RPM}" rpmbuild)
+    # Its build folder carries rpm's form of the version too: rpm before
+    # 4.20.1 reads that folder's name as a regular expression.
+    string(REPLACE "${CPACK_PACKAGE_VERSION}" "${CPACK_RPM_PACKAGE_VERSION}"
+        CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}")
 else()
     needs("${CPACK_CALCULATOR_PACKAGES_ARCHIVE}" python3)
     # Archives unpack into one folder named after the package.

@@ -5,6 +5,8 @@
 set(CALCULATOR_MAINTAINER "The calculator authors <calculator@example.org>"
     CACHE STRING "Maintainer named in the .deb: a name and a mail address")
 set(CPACK_PACKAGE_NAME calculator)
+# The tree's release name: the release's version, or a later tree's name.
+set(CPACK_PACKAGE_VERSION ${CALCULATOR_RELEASE_NAME})
 set(CPACK_PACKAGE_VENDOR "The calculator authors")
 set(CPACK_PACKAGE_CONTACT "${CALCULATOR_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
@@ -64,7 +66,10 @@ else()
         /usr/share/man /usr/share/man/man1 /usr/share/man/de /usr/share/man/de/man1)
     set(CPACK_RPM_USER_FILELIST
         "%doc /usr/share/doc/calculator/README.md" "%license /usr/share/doc/calculator/LICENSE")
-    calculator_rpm_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
+    # A later tree's name as Fedora writes a snapshot: ^ for +.
+    string(REPLACE "+" "^" CPACK_RPM_PACKAGE_VERSION ${CALCULATOR_RELEASE_NAME})
+    calculator_rpm_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog
+        ${CPACK_RPM_PACKAGE_VERSION})
     set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
     # The same bytes from every build: the release time (SOURCE_DATE_EPOCH)
     # as build time and latest file time, one host name, and no build-id

@@ -115,13 +115,16 @@ rpm)
         /usr/share/man/de/man1/calculator.1.gz /usr/share/man/man1/calculator.1.gz)" ] ||
         fail "documentation files: $(query --docfiles)"
     # The changelog is CHANGELOG's: the top entry's heading, and as many
-    # items as it has.
+    # items as it has; a later tree's package has one entry more on top,
+    # of its own version and one item.
     changelog=$(dirname "$0")/../../CHANGELOG
-    version=$(sed -n '1s/^calculator (\([^)]*\)).*/\1/p' "$changelog")
+    version=$(query --queryformat '%{VERSION}')
     heading=$(sed -n '0,/^ -- /s/^ -- \(.*>\)  \([A-Z][a-z]*\), \([0-9]*\) \([A-Z][a-z]*\) \([0-9]*\) .*/* \2 \4 \3 \5 \1/p' "$changelog")
+    items=$(grep -c '^  \* ' "$changelog")
+    [ "$version" = "$(sed -n '1s/^calculator (\([^)]*\)).*/\1/p' "$changelog")" ] || items=$((items + 1))
     [ "$(query --changelog | head -1)" = "$heading - $version-1" ] ||
         fail "the changelog starts with \"$(query --changelog | head -1)\", not \"$heading - $version-1\""
-    [ "$(query --changelog | grep -c '^- ')" = "$(grep -c '^  \* ' "$changelog")" ] ||
+    [ "$(query --changelog | grep -c '^- ')" = "$items" ] ||
         fail "the changelog has not CHANGELOG's items"
     # Its own folder only: none of the system's, no /usr/lib/.build-id.
     owned_folders=$(query --list --verbose | awk '/^d/ { print $NF }')

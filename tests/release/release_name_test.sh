@@ -4,8 +4,9 @@
 # and tagged, two commits after it, and a shallow clone that does not reach
 # it; then their order under dpkg's and rpm's version comparison, which
 # must agree: 1.0.0 < 1.1.0 < shallow < two after < 1.1.1, for rpm with
-# ^ in place of + as well. Each tarball holds the commit's files, with the
-# commit's time, modes 644 and 755, and root as their owner.
+# ^ in place of + as well. Each tarball holds the commit's files and the
+# file release-name, with the commit's time, modes 644 and 755, and root
+# as their owner.
 #
 # Usage: release_name_test.sh SOURCE_DIR
 set -euo pipefail
@@ -72,13 +73,15 @@ expect "the release commit, tagged" "$(name_of "$repository")" 1.1.0
 listing=$(tar -tvzf "$work/out/calculator-1.1.0.tar.gz")
 files=$(awk '$1 !~ /^d/ {print $1, $6}' <<<"$listing" | sort)
 wanted=$(printf '%s\n' '-rw-r--r-- calculator-1.1.0/CHANGELOG' '-rw-r--r-- calculator-1.1.0/main.cpp' \
-    '-rwxr-xr-x calculator-1.1.0/packaging/source-release' | sort)
+    '-rwxr-xr-x calculator-1.1.0/packaging/source-release' '-rw-r--r-- calculator-1.1.0/release-name' | sort)
 [ "$files" = "$wanted" ] || fail "the tarball holds"$'\n'"$files"$'\n'"wanted"$'\n'"$wanted"
 owners=$(awk '{print $2}' <<<"$listing" | sort -u),$(tar --numeric-owner -tvzf "$work/out/calculator-1.1.0.tar.gz" | awk '{print $2}' | sort -u)
 [ "$owners" = root/root,0/0 ] || fail "the tarball's entries belong to $owners, not root/root,0/0"
 times=$(awk '{print $4, $5}' <<<"$listing" | sort -u)
 [ "$times" = "2026-12-01 12:00" ] || fail "the tarball's times are $times, not the commit's"
 (cd "$work/out" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not match"
+[ "$(tar -xzOf "$work/out/calculator-1.1.0.tar.gz" calculator-1.1.0/release-name)" = 1.1.0 ] ||
+    fail "the tarball's release-name is not 1.1.0"
 
 echo "// more" >>"$repository/main.cpp"
 commit "More"
@@ -87,6 +90,9 @@ commit "And more"
 head=$(git -C "$repository" rev-parse --short=7 HEAD)
 two_after=$(name_of "$repository")
 expect "two commits after the release" "$two_after" "1.1.0+2.g$head"
+[ "$(tar -xzOf "$work/out/calculator-$two_after.tar.gz" "calculator-$two_after/release-name")" = "$two_after" ] ||
+    fail "the tarball's release-name is not $two_after"
+[ "$("$repository/packaging/source-release" --name)" = "$two_after" ] || fail "--name does not print $two_after"
 
 # Tags do not travel with every copy: without the tag, the same names.
 git -C "$repository" tag -d v1.1.0 >/dev/null
