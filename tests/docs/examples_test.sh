@@ -21,7 +21,8 @@
 # after the program has ended; there a byte above ASCII stands as the
 # ISO 8859-1 character it is.
 #
-# A failure names the doc's source and line.
+# A failure names the doc's source and the line where the output first
+# differs.
 #
 # Usage: examples_test.sh pipes|sessions BUILD_DIR SOURCE_DIR [TERMINAL_SESSION]
 set -euo pipefail
@@ -132,6 +133,17 @@ done
 if [ "$mode" = pipes ] && [ "$examples" -gt 0 ]; then
     (cd "$work/cram" && env -i PATH="$build_dir:$PATH" HOME="$work" BUILD_DIR="$build_dir" \
         "$cram" --shell=/bin/bash -- $(find -- * -name '*.t' | sort)) </dev/null || status=1
+    # cram's diff counts the lines of its own file: name the doc's line
+    # where what the command wrote first differs from the transcript (a
+    # test's line 2 is the command, the doc's line in the test's name).
+    for failed in $(cd "$work/cram" && find -- * -name '*.t.err' | sort); do
+        test=${failed%.err}
+        read -r at change < <(diff "$work/cram/$test" "$work/cram/$failed" |
+            sed -n -E '1s/^([0-9]+)(,[0-9]+)?([acd]).*/\1 \3/p')
+        [ "$change" = a ] && at=$((at + 1))
+        name=${test%.t}
+        echo "${name%:*}:$((${name##*:} + at - 2)): the output differs from the transcript from here on"
+    done
 fi
 if [ "$examples" -eq 0 ]; then
     echo "no $mode example to run in README.md and the pages of $build_dir/man"
