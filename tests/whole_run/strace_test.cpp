@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -260,6 +262,27 @@ const InjectedFaultCase injectedFaultCases[] = {
 INSTANTIATE_TEST_SUITE_P(ReadAndWait, InjectedFaultUnderStrace,
                          testing::ValuesIn(injectedFaultCases), caseName<InjectedFaultCase>);
 
+// Every failure of the first read but the two that are no error (EINTR,
+// and EAGAIN, which is EWOULDBLOCK on Linux) is a read error: nothing
+// waits for the input to get better. Linux's error numbers run from 1 to
+// 133.
+TEST_F(UnderStrace, EveryOtherReadFailureIsAReadError)
+{
+    constexpr int highestErrno = 133;
+    for (int error = 1; error <= highestErrno; ++error) {
+        if (error == EINTR || error == EAGAIN)
+            continue;
+        const char* const name = strerrorname_np(error);
+        SCOPED_TRACE(name != nullptr ? name : std::to_string(error));
+        const TracedRun run = runOnFile(programLineEnds("12 * 3\n\n"),
+                                        {"inject=read:error=" + std::to_string(error) + ":when=1"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, expectedOutput(nothingRead()));
+        EXPECT_EQ(run.error, readErrorLine);
+        EXPECT_EQ(callsStartingWith("read(0, ", run).size(), 1U) << "the reads of the input";
+    }
+}
+
 // An interrupted read, or one that found no byte yet, is made again, and
 // the real end of the input that a later read finds is still the end: the
 // run ends there, reading nothing after it, at whatever point of the
@@ -479,6 +502,26 @@ const WriteFaultCase writeFaultCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Writes, WriteFaultUnderStrace, testing::ValuesIn(writeFaultCases),
                          caseName<WriteFaultCase>);
+
+// A write that takes no byte is a write error, whatever an earlier call
+// left in errno: here a read that found no byte yet (EAGAIN) comes before
+// the write of the first trace line, which takes none. Standard output
+// keeps the prompt alone.
+TEST_F(UnderStrace, WriteOfNoByteAfterANoByteYetReadIsAWriteError)
+{
+    const TemporaryFile input(programLineEnds("12 * 3\n\n"));
+    const TemporaryFile output;
+    ChildProcess program(command({"-o", "/dev/null", "-P", input.path(), "-P", output.path(), "-e",
+                                  "trace=read,write", "-e", "inject=read:error=EAGAIN:when=1", "-e",
+                                  "inject=write:retval=0:when=2"}),
+                         options({.stdoutPath = output.path(), .stdinPath = input.path()}));
+    program.readToEnd(exitTimeout);
+    const std::optional<int> status = program.waitForExit(exitTimeout);
+
+    EXPECT_EQ(output.contents(), promptText);
+    EXPECT_EQ(program.error(), writeErrorLine);
+    EXPECT_EQ(status, 1);
+}
 
 // Some file systems report a write error only when the file is closed. The
 // program closes its standard output and checks; strace makes that close
