@@ -21,8 +21,9 @@ TEST(GermanLocale, OutputIsByteIdentical)
     if (locale_t probe = newlocale(LC_ALL_MASK, german, nullptr)) {
         freelocale(probe);
     } else {
-        const std::string missing =
-            german + " is not installed (localedef -i de_DE -f UTF-8 "s + german + ")";
+        const std::string missing = german +
+            " is not installed (Debian: locales, then localedef -i de_DE -f UTF-8 "s + german +
+            "; or locales-all)";
         failWhereRequired(missing);
         GTEST_SKIP() << missing;
     }
