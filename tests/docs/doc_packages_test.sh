@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The packages that the install lines of README.md and CONTRIBUTING.md
-# name, against packaging/debian-packages.txt, and the version in
-# the names of README's packages.
+# and the table of packaging/DISTRIBUTIONS.md name, against
+# packaging/debian-packages.txt, and the version in the names of README's
+# packages.
 #
 # Usage: doc_packages_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -29,6 +30,25 @@ for file in README.md CONTRIBUTING.md; do
         done
     fi
 done
+# Each row of DISTRIBUTIONS.md's table of tests names, in its last cell,
+# the packages of the groups it names there: "`a` `b` (groups `x`, `y`)";
+# npm's packages it leaves to words.
+while IFS= read -r row; do
+    cell=${row%|}
+    cell=${cell##*|}
+    [[ $cell == *"(group"* ]] || continue
+    in_groups=${cell#*(group}
+    groups=$(grep -o '`[^`]*`' <<<"${in_groups%%)*}" | tr -d '`')
+    named=$(grep -o '`[^`]*`' <<<"${cell%%(group*}" | tr -d '`' | sort -u)
+    wanted=$(for group in $groups; do sed -n "s/^$group: //p" "$listing"; done | tr ' ' '\n' |
+        grep -v -e '^npm:' -e '^$' | sort -u)
+    [ "$named" = "$wanted" ] || {
+        echo "packaging/DISTRIBUTIONS.md is stale: the row of$(cut -d'|' -f2 <<<"$row")lacks" \
+            $(comm -13 <(echo "$named") <(echo "$wanted")) "and names" \
+            $(comm -23 <(echo "$named") <(echo "$wanted")) "beyond the groups" $groups
+        status=1
+    }
+done < <(grep '^  | ' "$source_dir/packaging/DISTRIBUTIONS.md")
 # The packages' names in README.md carry the project's version.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
 for named in $(grep -oE 'calculator[-_][0-9]+\.[0-9]+\.[0-9]+' "$source_dir/README.md" | sort -u); do
