@@ -17,25 +17,16 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 set(ENV{TZ} UTC0)
 
-# needs(PACKAGES PROGRAM...): stops, naming the Debian packages, where a
-# program is missing; CPack's own message names none.
-function(needs packages)
-    foreach(program IN LISTS ARGN)
-        find_program(found ${program} NO_CACHE)
-        if(NOT found)
-            message(FATAL_ERROR "Making the ${CPACK_GENERATOR} package needs ${program}: "
-                "on Debian, apt-get install ${packages}")
-        endif()
-        unset(found)
-    endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/NeedPrograms.cmake)
+set(making "Making the ${CPACK_GENERATOR} package")
 
 set(CPACK_COMPONENTS_ALL program manual notices)
 if(CPACK_GENERATOR STREQUAL "DEB")
     set(CPACK_COMPONENTS_ALL program manual debian)
-    needs("${CPACK_CALCULATOR_PACKAGES_DEB}" file dpkg-deb dpkg-architecture)
+    calculator_need_programs("${making}" "${CPACK_CALCULATOR_PACKAGES_DEB}"
+        file dpkg-deb dpkg-architecture)
     if(CPACK_DEBIAN_PACKAGE_SHLIBDEPS)
-        needs("${CPACK_CALCULATOR_PACKAGES_DEB}" dpkg-shlibdeps)
+        calculator_need_programs("${making}" "${CPACK_CALCULATOR_PACKAGES_DEB}" dpkg-shlibdeps)
     endif()
     # Debian's name of the machine the program is built for, which in a
     # cross build is not the one CPack runs on.
@@ -47,13 +38,13 @@ if(CPACK_GENERATOR STREQUAL "DEB")
             "(the compiler's -dumpmachine): ${error}")
     endif()
 elseif(CPACK_GENERATOR STREQUAL "RPM")
-    needs("${CPACK_CALCULATOR_PACKAGES_RPM}" rpmbuild)
+    calculator_need_programs("${making}" "${CPACK_CALCULATOR_PACKAGES_RPM}" rpmbuild)
     # Its build folder carries rpm's form of the version too: rpm before
     # 4.20.1 reads that folder's name as a regular expression.
     string(REPLACE "${CPACK_PACKAGE_VERSION}" "${CPACK_RPM_PACKAGE_VERSION}"
         CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}")
 else()
-    needs("${CPACK_CALCULATOR_PACKAGES_ARCHIVE}" python3)
+    calculator_need_programs("${making}" "${CPACK_CALCULATOR_PACKAGES_ARCHIVE}" python3)
     # Archives unpack into one folder named after the package.
     set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
 endif()
