@@ -1,51 +1,28 @@
 # `cmake --build BUILD --target uninstall`: removes what `cmake --install`
-# installed, as its manifest lists it, below DESTDIR where one is set; then
-# each folder that the install made (MADE_FOLDERS, cmake/Install.cmake) and
-# that is left empty, from the deepest up.
+# installed, as its manifest lists it, below DESTDIR where one is set. The
+# folders stay, as other software may share them. file(REMOVE) says nothing
+# when it cannot remove a file: what is still there is named, and fails.
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${MANIFEST}")
     message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is written by cmake --install")
 endif()
 file(STRINGS "${MANIFEST}" installed)
-set(made "")
-if(EXISTS "${MADE_FOLDERS}")
-    file(STRINGS "${MADE_FOLDERS}" made)
-endif()
-
-# file(REMOVE) says nothing when it cannot remove a file: what is still
-# there afterwards is named, and fails the uninstall.
-set(folders "")
 set(left "")
 foreach(file IN LISTS installed)
     set(path "$ENV{DESTDIR}${file}")
-    if(EXISTS "${path}" OR IS_SYMLINK "${path}")
-        file(REMOVE "${path}")
-        if(EXISTS "${path}" OR IS_SYMLINK "${path}")
-            list(APPEND left "${path}")
-        else()
-            message(STATUS "Removed ${path}")
-        endif()
-        get_filename_component(folder "${path}" DIRECTORY)
-        list(APPEND folders "${folder}")
-    else()
+    if(NOT EXISTS "${path}" AND NOT IS_SYMLINK "${path}")
         message(STATUS "Already gone: ${path}")
+        continue()
+    endif()
+    file(REMOVE "${path}")
+    if(EXISTS "${path}" OR IS_SYMLINK "${path}")
+        list(APPEND left "${path}")
+    else()
+        message(STATUS "Removed ${path}")
     endif()
 endforeach()
-list(REMOVE_DUPLICATES folders)
 if(left)
     list(JOIN left "\n  " left)
     message(FATAL_ERROR "Could not remove, run the uninstall with the rights of the "
         "install (root for /usr/local):\n  ${left}")
 endif()
-
-foreach(folder IN LISTS folders)
-    while(folder IN_LIST made AND IS_DIRECTORY "${folder}")
-        file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
-        if(left)
-            break()
-        endif()
-        file(REMOVE_RECURSE "${folder}")
-        message(STATUS "Removed ${folder}")
-        get_filename_component(folder "${folder}" DIRECTORY)
-    endwhile()
-endforeach()

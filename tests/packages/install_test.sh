@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
 # Installs a configured and built build folder into an empty prefix, as
 # `cmake --install` does for a user, checks exactly what it put there, and
-# removes it again with the uninstall target: nothing may be left, not even
-# a folder. Then the same into a prefix where some of those folders exist
-# already, one of them holding another file: those stay as they were.
+# removes it again with the uninstall target: no file may be left, and the
+# folders stay. Then the same into a prefix where some of those folders
+# exist already, one of them holding another file: that stays as it was.
 #
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build_dir=$1
 work=$(mktemp -d)
-records=("$build_dir/install_manifest.txt" "$build_dir/install_folders.txt")
+records=("$build_dir/install_manifest.txt")
 
-# The install writes the build folder's manifest and the note of the
-# folders it made, which the uninstall of a real install reads. Those of
-# an earlier install are moved aside within the build folder, which keeps
-# them as they were even where that install was another user's (root's,
-# whose records this user cannot write), and are moved back at the end.
+# The install writes the build folder's manifest, which the uninstall of a
+# real install reads. That of an earlier install is moved aside within the
+# build folder, which keeps it as it was even where that install was
+# another user's (root's, whose manifest this user cannot write), and is
+# moved back at the end.
 kept=()
 for record in "${records[@]}"; do
     if [ -e "$record" ]; then
@@ -57,19 +57,22 @@ uninstall() {
         { cat "$work/uninstall.log"; fail "the uninstall target failed"; }
 }
 uninstall
-left=$(cd "$prefix" && find . -mindepth 1)
+left=$(cd "$prefix" && find . -mindepth 1 ! -type d)
 [ -z "$left" ] || fail "left after uninstall: $left"
+(cd "$prefix" && find . -type d | LC_ALL=C sort) >"$work/folders"
+printf '%s\n' . ./bin ./share ./share/doc ./share/doc/calculator ./share/man ./share/man/de \
+    ./share/man/de/man1 ./share/man/man1 >"$work/expected"
+diff -u "$work/expected" "$work/folders" || fail "the uninstall removed other folders"
 
-# Folders that were there before the install stay, empty or not, and so
-# does what they held.
+# What the prefix held before the install stays.
 prefix=$work/prefix-in-use
 mkdir -p "$prefix/bin" "$prefix/share/man/man1"
 touch "$prefix/share/man/man1/other.1"
-(cd "$prefix" && find . | LC_ALL=C sort) >"$work/before"
+(cd "$prefix" && find . ! -type d | LC_ALL=C sort) >"$work/before"
 cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log"; fail "cmake --install failed"; }
 uninstall
-(cd "$prefix" && find . | LC_ALL=C sort) >"$work/after"
+(cd "$prefix" && find . ! -type d | LC_ALL=C sort) >"$work/after"
 diff -u "$work/before" "$work/after" || fail "the uninstall did not leave the prefix as it was"
 # Without the rights of the install, the uninstall removes nothing and
 # fails, naming each file it left; with them, it removes all. Run by root
@@ -79,14 +82,12 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
     cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" ||
         { cat "$work/install.log"; fail "cmake --install failed"; }
     # The build and source folders may be closed to nobody (a package
-    # build's): the uninstall and its records are given to it in $work.
-    cp "$build_dir/install_manifest.txt" "$build_dir/install_folders.txt" \
-        "$(dirname "$0")/../../cmake/uninstall.cmake" "$work/"
+    # build's): the uninstall and its manifest are given to it in $work.
+    cp "$build_dir/install_manifest.txt" "$(dirname "$0")/../../cmake/uninstall.cmake" "$work/"
     chmod -R a+rX "$work"
     as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     if (cd "$work" && "${as_nobody[@]}" cmake -DMANIFEST="$work/install_manifest.txt" \
-        -DMADE_FOLDERS="$work/install_folders.txt" -P "$work/uninstall.cmake") \
-        >"$work/uninstall.log" 2>&1; then
+        -P "$work/uninstall.cmake") >"$work/uninstall.log" 2>&1; then
         cat "$work/uninstall.log"; fail "the uninstall without the rights of the install succeeded"
     fi
     for file in bin/calculator share/doc/calculator/README.md; do
@@ -95,6 +96,7 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
             { cat "$work/uninstall.log"; fail "the failed uninstall does not name $file"; }
     done
     uninstall
-    [ ! -e "$prefix" ] || fail "left after uninstall as root:"$'\n'"$(find "$prefix")"
+    left=$(find "$prefix" ! -type d)
+    [ -z "$left" ] || fail "left after uninstall as root: $left"
 fi
 echo "install ok"
