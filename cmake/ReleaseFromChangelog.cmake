@@ -1,8 +1,7 @@
 # The release is described once, by the top entry of CHANGELOG (Debian's
-# changelog format): its version must be the one project() gives; its
-# trailer's time, as date -R writes it, is CALCULATOR_RELEASE_TIME, the
-# time stamp of every file in the packages (CPackPerGenerator.cmake), and
-# its date CALCULATOR_RELEASE_DATE (YYYY-MM-DD) for the manual pages.
+# format), of project()'s version: its time, as date -R writes it, is
+# CALCULATOR_RELEASE_TIME, that of every file in the packages; its date
+# CALCULATOR_RELEASE_DATE (YYYY-MM-DD), the manual pages'.
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG changelog_lines)
 list(GET changelog_lines 0 heading)
 if(NOT heading MATCHES "^calculator \\(([^)]+)\\)")
@@ -11,7 +10,9 @@ elseif(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
     message(FATAL_ERROR
         "CHANGELOG's top entry is version ${CMAKE_MATCH_1}, project() says ${PROJECT_VERSION}")
 endif()
-set(date_pattern "([A-Z][a-z][a-z]), ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9])")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(JOIN months "|" month_pattern)
+set(date_pattern "([A-Z][a-z][a-z]), ([0-9]+) (${month_pattern}) ([0-9][0-9][0-9][0-9])")
 list(FILTER changelog_lines INCLUDE REGEX "^ -- ")
 list(GET changelog_lines 0 trailer)
 if(NOT trailer MATCHES "  (${date_pattern} [0-9][0-9]:[0-9][0-9]:[0-9][0-9] [+-][0-9]+)$")
@@ -21,22 +22,16 @@ endif()
 set(CALCULATOR_RELEASE_TIME "${CMAKE_MATCH_1}")
 set(year ${CMAKE_MATCH_5})
 set(day ${CMAKE_MATCH_3})
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 list(FIND months ${CMAKE_MATCH_4} month)
-if(month LESS 0)
-    message(FATAL_ERROR "CHANGELOG's top entry is dated in a month named ${CMAKE_MATCH_4}")
-endif()
 math(EXPR month "${month} + 1")
 string(REGEX REPLACE "^([0-9])$" "0\\1" month ${month})
 string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
 set(CALCULATOR_RELEASE_DATE ${year}-${month}-${day})
 
-# The tree's release name, which the packages and the manual pages carry:
-# the version at the release commit, 1.1.0+2.gabc1234 two commits after
-# it (packaging/source-release says how it is found). A source release
-# holds it in the file release-name; a git clone asks source-release, and
-# configures again after each commit or checkout; elsewhere it is the
-# version.
+# The tree's release name (packaging/source-release), which the packages
+# and the manual pages carry: from the file release-name in a source
+# release, from source-release in a git clone, which configures again after
+# each commit or checkout; elsewhere the version.
 set(CALCULATOR_RELEASE_NAME ${PROJECT_VERSION})
 if(EXISTS ${PROJECT_SOURCE_DIR}/release-name)
     file(STRINGS ${PROJECT_SOURCE_DIR}/release-name CALCULATOR_RELEASE_NAME LIMIT_COUNT 1)
@@ -59,13 +54,10 @@ if(NOT CALCULATOR_RELEASE_NAME MATCHES "^${PROJECT_VERSION}(\\+[0-9a-z.]+)?$")
 endif()
 message(STATUS "Release name: ${CALCULATOR_RELEASE_NAME}")
 
-# Writes CHANGELOG's entries to OUTPUT in the form of an .rpm's %changelog:
-#   * Sun Dec 20 2026 NAME <MAIL> - VERSION-1
-#   - an item's first line
-#     and the lines that go on with it
-# A later tree's package (PACKAGE_VERSION, in rpm's form, is not the
-# release's) gets an entry of its own on top, dated as the release:
-# rpmlint wants the package's version there.
+# Writes CHANGELOG's entries to OUTPUT as an .rpm's %changelog ("* Sun Dec
+# 20 2026 NAME <MAIL> - VERSION-1", "- an item", "  its next line"). A
+# later tree's package (PACKAGE_VERSION, rpm's form, is not the release's)
+# gets an entry of its own on top, dated as the release, as rpmlint asks.
 function(calculator_rpm_changelog changelog output package_version)
     file(STRINGS ${changelog} lines)
     set(text "")

@@ -1,11 +1,8 @@
-# The packages: `cpack` in a build folder makes a .deb and a .tar.gz,
-# `cpack -G RPM` an .rpm, the Windows cross build a .zip; the presets make
-# each (README.md). Each holds the install components that
-# packaging/CPackPerGenerator.cmake picks for its generator.
+# The packages, made by the presets (README.md); CPackPerGenerator.cmake
+# picks each one's install components.
 set(CALCULATOR_MAINTAINER "The calculator authors <calculator@example.org>"
     CACHE STRING "Maintainer named in the .deb: a name and a mail address")
 set(CPACK_PACKAGE_NAME calculator)
-# The tree's release name: the release's version, or a later tree's name.
 set(CPACK_PACKAGE_VERSION ${CALCULATOR_RELEASE_NAME})
 set(CPACK_PACKAGE_VENDOR "The calculator authors")
 set(CPACK_PACKAGE_CONTACT "${CALCULATOR_MAINTAINER}")
@@ -14,8 +11,6 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # lintian allows 80 characters.
 file(READ ${PROJECT_SOURCE_DIR}/packaging/description CPACK_PACKAGE_DESCRIPTION)
 string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
-set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackPerGenerator.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackBuildSteps.cmake)
@@ -39,9 +34,8 @@ else()
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CALCULATOR_MAINTAINER}")
     set(CPACK_DEBIAN_PACKAGE_SECTION math)
-    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-    # The GNU triplet of the machine the program is built for, which
-    # CPackPerGenerator.cmake turns into Debian's name of it.
+    # The machine the program is built for, as CPackPerGenerator.cmake
+    # asks dpkg-architecture for Debian's name of it.
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine
         OUTPUT_VARIABLE CPACK_CALCULATOR_TARGET_TRIPLET OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     # dpkg-shlibdeps reads only the libraries installed for the machine it
@@ -54,8 +48,7 @@ else()
         set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
     endif()
 
-    # The .rpm, Fedora's and openSUSE's package, owns its own files and
-    # folders only, none of the system's.
+    # The .rpm owns its own files and folders only, none of the system's.
     set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
     set(CPACK_RPM_PACKAGE_LICENSE MIT)
     set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
@@ -71,9 +64,9 @@ else()
     calculator_rpm_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog
         ${CPACK_RPM_PACKAGE_VERSION})
     set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
-    # The same bytes from every build: the release time (SOURCE_DATE_EPOCH)
-    # as build time and latest file time, one host name, and no build-id
-    # links, which belong to a distribution's debug information packages.
+    # The same bytes from every build: the release time as build time and
+    # latest file time, one host name, and no build-id links (those belong
+    # to a distribution's debug information packages).
     string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
         "%define packager ${CALCULATOR_MAINTAINER}"
         "%define use_source_date_epoch_as_buildtime 1"

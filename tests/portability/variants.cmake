@@ -1,15 +1,12 @@
-# The program built for other platforms, each run through every whole-run
-# case, which must give the same bytes everywhere (with CR LF on Windows).
-# Each platform is its own build of the program alone, made when run_test
-# is built; its tests are named portability.NAME.*. CALCULATOR_TEST_VARIANTS
-# picks them: "all", or a list of names.
-#
-# A platform is one calculator_platform() entry at the end, its Debian
-# packages as the group platform-NAME in packaging/debian-packages.txt and,
-# for a cross build, its toolchain file in cmake/toolchains/, which names
-# the emulator that runs its program here (CMAKE_CROSSCOMPILING_EMULATOR):
+# The program built for other platforms, each its own build of the program
+# alone (made when run_test is built) and run through every whole-run case
+# as portability.NAME.*: the same bytes everywhere, with CR LF on Windows.
+# CALCULATOR_TEST_VARIANTS picks them: "all", or a list of names. A
+# platform is one line at the end,
 #   calculator_platform(NAME [TOOLCHAIN file] [DEB architecture] [CMAKE_ARGS args...])
-# DEB also makes its .deb and checks it.
+# its Debian packages the group platform-NAME, and a cross build's
+# toolchain file (cmake/toolchains/) names the emulator that runs its
+# program here. DEB also makes its .deb and checks it.
 set(CALCULATOR_TEST_VARIANTS "" CACHE STRING
     "Builds of the program to run the whole-run cases on: all, or a list of their names")
 include(ExternalProject)
@@ -45,8 +42,8 @@ function(calculator_platform name)
     set(program ${dir}/calculator)
     set(programs ${calculator_whole_run_tests})
     if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-        # One wine prefix and one persistent wineserver serve every case;
-        # the processes they leave behind must not hold CTest's output.
+        # One wine prefix and wineserver serve every case; what they leave
+        # running must not hold CTest's output.
         set(wine env WINEPREFIX=${dir}/wine-prefix WINEDEBUG=-all)
         add_test(NAME ${prefix}start_wine COMMAND ${wine} sh -c
             "mkdir -p \"$WINEPREFIX\" && { wineserver -p && wine wineboot --init; } </dev/null >/dev/null 2>&1")

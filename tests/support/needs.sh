@@ -1,9 +1,7 @@
 # Sourced by the test scripts. `needs GROUP TOOL...` returns where every
-# TOOL is installed. Where one is not, it ends the test as skipped (exit
-# 77, which CTest shows as Skipped), naming the missing tools and the
-# packages of GROUP in packaging/debian-packages.txt that are not
-# installed; where every test must run (CALCULATOR_REQUIRE_ALL_TESTS=ON in
-# the environment, as ctest sets it for such a build), as failed.
+# TOOL is there, and otherwise ends the test as Skipped (exit 77), naming
+# the missing tools and GROUP's Debian packages not installed; where every
+# test must run (CALCULATOR_REQUIRE_ALL_TESTS=ON), as failed.
 needs() {
     local group=$1 tool package status
     local missing=() packages=()
