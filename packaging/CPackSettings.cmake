@@ -32,7 +32,6 @@ else()
     # The tarball holds an executable for one processor: its name says which.
     set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-    set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CALCULATOR_MAINTAINER}")
     set(CPACK_DEBIAN_PACKAGE_SECTION math)
     # The machine the program is built for, as CPackPerGenerator.cmake
     # asks dpkg-architecture for Debian's name of it.
@@ -40,12 +39,10 @@ else()
         OUTPUT_VARIABLE CPACK_CALCULATOR_TARGET_TRIPLET OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     # dpkg-shlibdeps reads only the libraries installed for the machine it
     # runs on: a cross build names the one library the program needs.
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    if(CALCULATOR_LINKED_STATICALLY)
-        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-    elseif(CMAKE_CROSSCOMPILING)
-        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+    if(CMAKE_CROSSCOMPILING AND NOT CALCULATOR_LINKED_STATICALLY)
         set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
+    elseif(NOT CALCULATOR_LINKED_STATICALLY)
+        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     endif()
 
     # The .rpm owns its own files and folders only, none of the system's.
