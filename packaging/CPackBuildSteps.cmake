@@ -1,12 +1,9 @@
-# Run by cpack twice: once it has installed the files into its staging
-# folder (CPACK_PRE_BUILD_SCRIPTS), and once it has made the packages
-# (CPACK_POST_BUILD_SCRIPTS, which get CPACK_PACKAGE_FILES). CPack of
-# CMake 3.25 takes modes from the builder's umask, so that the same tree
-# would give other packages under another one: the staged folders get
-# 755, and each .deb is packed again by dpkg-deb with the modes, owners
-# and times (SOURCE_DATE_EPOCH) Debian's own tools give a .deb. It also
-# records the builder as the owner of an archive's entries: root-owned
-# makes root their owner.
+# Run by cpack once it has staged the files, and once it has made the
+# packages (CPACK_PACKAGE_FILES). CPack takes the staged folders' modes
+# from the builder's umask, which then changes the packages: the folders
+# get 755, and dpkg-deb packs each .deb again with the modes, owners and
+# times Debian's tools give. An archive's entries name the builder as
+# owner: root-owned makes it root.
 file(GLOB_RECURSE staged LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
 foreach(entry IN LISTS staged)
     if(IS_DIRECTORY "${entry}" AND NOT IS_SYMLINK "${entry}")
