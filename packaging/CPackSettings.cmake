@@ -1,7 +1,7 @@
 # The packages, made by the presets (README.md); CPackPerGenerator.cmake
 # picks each one's install components.
 set(CALCULATOR_MAINTAINER "The calculator authors <calculator@example.org>"
-    CACHE STRING "Maintainer named in the .deb: a name and a mail address")
+    CACHE STRING "Maintainer named in the .deb and the .rpm: NAME <MAIL>")
 set(CPACK_PACKAGE_NAME calculator)
 set(CPACK_PACKAGE_VERSION ${CALCULATOR_RELEASE_NAME})
 set(CPACK_PACKAGE_VENDOR "The calculator authors")
